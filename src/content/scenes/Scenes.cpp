@@ -1,0 +1,36 @@
+#include "content/scenes/Scenes.h"
+
+#include "content/scenes/Court.h"
+
+namespace content {
+namespace {
+
+void BuildCourt(Scene& scene, world::Venue venue) {
+    Court court{scene, venue};
+
+    // The place
+
+    // The athlete
+    court.athlete = BuildSkeleton(scene, "Character_Root", world::kAthleteStart);
+
+    // The ragdoll and what it hits
+
+    // Cameras come before the score, so that a stored streak counts at once
+
+    // Score and sound
+
+    // Props and targets
+
+    // Screens, back to front
+
+    // Wiring
+}
+
+}  // namespace
+
+void DefineScenes(Scene& scene) {
+    scene.Define(2, [](Scene& s) { BuildCourt(s, world::Venue::arena); });
+    scene.Define(3, [](Scene& s) { BuildCourt(s, world::Venue::park); });
+}
+
+}  // namespace content

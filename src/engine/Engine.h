@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Preferences.h"
+
+namespace engine {
+
+class Window;
+
+struct EngineSettings {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    /// With a window the engine also uses the sound device and opens addresses. Without one it needs no
+    /// display, and draws off screen only when asked to.
+    bool window = false;
+    std::uint64_t seed = 1;
+    std::string preferencesFolder;  ///< Empty: nothing is stored.
+    std::string videosFolder;       ///< Empty: video capture is not supported.
+};
+
+/// Owns the scene and the services, and runs frames. One exists at a time; the engine's free functions
+/// (`FrameTime`, `input::Held`, `Prefs` and so on) refer to it.
+class Engine {
+public:
+    /// Throws `std::runtime_error` when a window is wanted and there is no display or no OpenGL ES 3.
+    explicit Engine(EngineSettings settings);
+    /// Quits in the ordinary way: the scene's disable steps run.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+
+    /// Runs one frame. What happens in the game never depends on `draw`.
+    void RunFrame(bool draw = false);
+    /// Runs one frame in real time: reads the window's events, waits for the frame's turn, and skips its
+    /// drawing when the machine is behind. False once the player has quit.
+    bool RunWindowFrame();
+    /// Draws the scene as it stands and writes it as a PNG. False when the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+    const EngineSettings& Settings() const { return settings_; }
+    Vec2 ScreenSize() const { return screenSize_; }
+
+    Clock clock;
+    InputDevice input;
+    ScreenRequests screen;
+    Preferences preferences;
+    Scene scene;
+
+private:
+    /// Draws into the window's back buffer, opening an off-screen one first if there is none.
+    void Draw();
+
+    EngineSettings settings_;
+    Vec2 screenSize_;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The path of a file that ships with the game: `name` in share/rimshot, beside the program's own folder.
+std::string DataFile(std::string_view name);
+
+}  // namespace engine

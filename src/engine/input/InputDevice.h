@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <map>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// Turns the events of fingers, mouse and keys into one state per frame; `engine::input` reads it.
+/// Events queue up until a frame begins. Positions are in pixels from the bottom left.
+class InputDevice {
+public:
+    static constexpr int kButtons = 3;
+    using Buttons = std::bitset<kButtons>;
+    using Keys = std::bitset<128>;
+
+    struct State {
+        Vec2 pointer;
+        Vec2 travel;  ///< Pixels this frame.
+        Buttons held, pressed, released;
+        Buttons claimed;  ///< The press, now or just released, began on a UI control.
+        Keys keysHeld, keysPressed;
+    };
+
+    void FingerDown(std::int64_t finger, Vec2 at);
+    void FingerMove(std::int64_t finger, Vec2 to);
+    void FingerUp(std::int64_t finger);
+    void MouseMove(Vec2 to);
+    void MouseButton(int button, bool down);
+    void Key(char key, bool down);
+    /// Lifts every finger, button and key, as when the window loses focus.
+    void LiftAll();
+
+    /// Takes the queued events up to the first that would undo a press or release of this frame, so that a
+    /// tap shorter than a frame is still seen.
+    void BeginFrame();
+    void ClaimPress();
+    const State& Now() const { return state_; }
+
+private:
+    struct Change {
+        enum class Kind { fingerDown, fingerMove, fingerUp, mouseMove, mouseButton, key, liftAll };
+
+        Kind kind;
+        std::int64_t id = 0;
+        Vec2 at;
+        bool down = false;
+    };
+    /// What is physically down.
+    struct Contacts {
+        std::map<std::int64_t, Vec2> fingers;
+        Buttons mouse;
+        Keys keys;
+
+        void Apply(const Change& change);
+        Buttons Held() const;
+        Vec2 MeanFinger() const;
+    };
+
+    void MovePointer(const Change& change, const Contacts& before, bool released);
+
+    std::deque<Change> queue_;
+    Contacts contacts_;
+    State state_;
+};
+
+}  // namespace engine

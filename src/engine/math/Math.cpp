@@ -1,0 +1,1 @@
+#include "engine/math/Math.h"

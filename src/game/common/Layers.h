@@ -1,0 +1,16 @@
+#pragma once
+
+/// The layers that objects lie on. Which of them meet is set where the court is built.
+namespace game::layers {
+
+inline constexpr int kDefault = 0;  ///< Props and stack groups: what the prop editor picks.
+inline constexpr int kScenery = 2;  ///< Solid floor, stands and hoop. Default rays pass through.
+inline constexpr int kAthlete = 8;  ///< The animated athlete's triggers.
+inline constexpr int kBall = 9;
+inline constexpr int kRagdoll = 10;
+inline constexpr int kGroundCheck = 11;  ///< The surface that lines are drawn and props are dragged on.
+inline constexpr int kTouch = 12;        ///< Colliders that only take touches; they meet nothing.
+inline constexpr int kZone = 13;         ///< Invisible triggers.
+inline constexpr int kStack = 21;        ///< Also picked by the prop editor.
+
+}  // namespace game::layers
