@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "game/common/Common.h"
+#include "game/common/Slots.h"
+
+namespace game {
+
+/// The only access to what the game keeps between launches: the integer slots of Slots.h, the outfit's
+/// colours and the colour picker's cursors. What was never written reads 0, and every integer is saved as it
+/// is written.
+class PlayerPrefScript : public Component {
+public:
+    static constexpr int kOutfitParts = 5;
+    static constexpr int kColorValues = kOutfitParts * 4;
+
+    /// Starts with the game's own keys.
+    PlayerPrefScript();
+
+    std::vector<std::string> prefNames;
+    std::vector<int> prefNums = std::vector<int>(slots::kCount);  ///< As last written; never read back.
+    std::vector<std::string> playerColorArray;
+    std::vector<int> colorSet = std::vector<int>(kColorValues);  ///< Red, green, blue, alpha of each part.
+    std::vector<std::string> savedCursorPositions;               ///< Keys of x, then y, of each part.
+
+    int GetPref(int id) const;
+    void AssignSavePref(int id, int setTo);
+    /// Adds 1 to a counting slot, whatever it holds.
+    void CountUp(int id);
+    /// Colours and cursors stay.
+    void ResetAllSlots();
+
+    void AssignSaveColors(std::vector<int> colorsToSave);
+    const std::vector<int>& GetColors();
+    /// Saved with the next integer. A number that is no outfit part stores nothing and reads (0, 0).
+    void AssignSaveCusorPosition(int buttonNum, Vec3 pos);
+    Vec2 GetCursorPos(int buttonNum) const;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "game/common/Common.h"
+
+namespace game {
+
+/// The pool of score pop-ups.
+class Points : public Component {
+public:
+    /// Inactive at the start; each carries a `PointMove` on itself or on a child.
+    std::vector<Object*> pointsPool;
+
+    /// Shows the pop-up text `amount` at a world position, unless every pop-up is in use.
+    void GetPoints(int amount, Vec3 place);
+};
+
+/// One pop-up: it appears beside the hit, floats up and goes back to the pool.
+class PointMove : public Component {
+public:
+    using Push = Event<>;
+    /// A pop-up has appeared.
+    static inline Push Offset;
+
+    UiRect* point = nullptr;  ///< The pooled root.
+    UiRect* floater = nullptr;
+    UiText* value = nullptr;
+    Camera* sideCam = nullptr;
+    Camera* mainCam = nullptr;  ///< Projects the hit instead while the side camera is off.
+    UiAnimation* spin = nullptr;
+    REQUIRED_REFERENCES(point, floater, value, sideCam, spin)
+
+    std::vector<std::string> amounts;
+    float spinHeight = 0;
+    float percent = 0;
+    float offsetter = 10;  ///< Sideways shift of the next placement, in pixels.
+    bool switcher = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Placement(int amount, Vec3 place);
+    /// Moves the next placement to the other side of its hit.
+    void Mover();
+
+private:
+    Routine ShutOff();
+};
+
+}  // namespace game
