@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+/// The light of a scene: `scene.System<Lighting>()`. Shadows fall on the plane y = 0.
+struct Lighting : SceneSystem {
+    Color background = Rgb(0x10162e);
+
+    Vec3 toKey = Normalized(Vec3{0.45f, 0.8f, -0.4f});  ///< Unit vector toward the main light.
+    Color key{0.56f, 0.50f, 0.40f};
+    Color sky{0.60f, 0.63f, 0.72f};     ///< Fill on what faces up.
+    Color ground{0.56f, 0.47f, 0.44f};  ///< Fill on what faces down.
+    Color rim{0.20f, 0.25f, 0.34f};     ///< Added where a surface turns away from the eye.
+
+    /// How far a shadow lies from its caster, in x and z, for each unit of height.
+    Vec2 shadowSlant{-0.16f, 0.12f};
+    Color shadow = Rgb(0x2a1430, 0.34f);
+
+    /// The light that falls on a matt surface, for baking into scenery.
+    Color On(Vec3 normal) const;
+};
+
+}  // namespace engine
