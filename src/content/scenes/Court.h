@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/World.h"
+#include "content/arena/Effects.h"
+#include "content/arena/Hoop.h"
 #include "content/athlete/Skeleton.h"
 
 namespace game {
@@ -39,6 +41,8 @@ struct Court {
     world::Venue venue;
 
     // The place
+    Hoop hoop;
+    Effect explosion;  ///< The ball's.
 
     // The athlete's body
     Skeleton athlete;

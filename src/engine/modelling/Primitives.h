@@ -6,7 +6,8 @@
 #include "engine/modelling/Shape.h"
 
 /// The shapes that models start from. They are white, centred on the origin unless their points say
-/// otherwise, and round ones stand along y. Triangles are what a frame costs: keep `sides` low on small things.
+/// otherwise, and round ones stand along y. Triangles are what a frame costs: keep `sides` low on small
+/// things.
 namespace engine {
 
 Shape Box(Vec3 size);
@@ -37,7 +38,8 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides = 8);
 /// A smooth skin over rings of equally many points. A capped one faces outward whichever way its rings run;
 /// an open one does when rings stacked upward run from +x toward +z.
 Shape Loft(const std::vector<std::vector<Vec3>>& rings, bool capped = true);
-/// A smooth sheet of `columns` by `rows` cells through `at(uv)`. With u to the right and v up it faces the viewer.
+/// A smooth sheet of `columns` by `rows` cells through `at(uv)`. With u to the right and v up it faces the
+/// viewer.
 Shape Surface(int columns, int rows, const std::function<Vec3(Vec2 uv)>& at);
 
 // Flat shapes lie in the xy plane and face -z, so they read correctly to a viewer looking along +z.

@@ -19,8 +19,8 @@ private:
     std::array<Vec4, 6> planes_;
 };
 
-/// Looks along its object's forward axis and fills the screen. Its conversions also work while it is disabled.
-/// Screen points are pixels from the bottom left, with z the distance in front of the camera.
+/// Looks along its object's forward axis and fills the screen. Its conversions also work while it is
+/// disabled. Screen points are pixels from the bottom left, with z the distance in front of the camera.
 class Camera : public Component {
 public:
     float fieldOfView = 60;  ///< Vertical.

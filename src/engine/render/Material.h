@@ -10,7 +10,8 @@ namespace engine {
 enum class Shading {
     lit,
     unlit,  ///< The cheapest: for what glows, and for scenery whose light is baked into its vertices.
-    /// Unlit, with smooth edges where u reaches -1 and 1: for painted lines, cords and ribbons. Needs a blend.
+    /// Unlit, with smooth edges where u reaches -1 and 1: for painted lines, cords and ribbons. Needs a
+    /// blend.
     stroke,
 };
 

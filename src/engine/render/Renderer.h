@@ -55,7 +55,8 @@ public:
 
     explicit SkinnedMeshRenderer(MeshPtr shown, MaterialPtr look = DefaultMaterial());
 
-    /// Ties the mesh, which is modelled in the space of this renderer's object, to the bones as they stand now.
+    /// Ties the mesh, which is modelled in the space of this renderer's object, to the bones as they stand
+    /// now.
     void Bind(std::vector<Transform*> bones);
 
     Bounds WorldBounds() const override;
