@@ -4,6 +4,7 @@
 #include "content/arena/Effects.h"
 #include "content/arena/Hoop.h"
 #include "content/athlete/Skeleton.h"
+#include "content/impacts/Impacts.h"
 
 namespace game {
 class BBall;
@@ -59,6 +60,7 @@ struct Court {
     BBall* bBall = nullptr;
 
     // The ragdoll and what it hits
+    Impacts impacts;
     Skeleton ragdollRig;
     RagdollScript* ragdoll = nullptr;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace game {
+class BBBForce;
+class CheckIfBasketMade;
+class HoopCollider;
+class RimSoundCheck;
+class TripZone;
+}  // namespace game
+
+namespace content {
+
+struct Court;
+
+/// What the athlete, the ragdoll and the ball run into.
+struct Impacts {
+    Object* floor = nullptr;        ///< Solid, tagged "Floor".
+    Object* groundCheck = nullptr;  ///< A trigger whose top is the floor, tagged "GroundCheck".
+    Collider* rimColl = nullptr;    ///< A trigger around the ring, tagged "Rim": what a hand must meet.
+    Collider* scoreCheckCollider = nullptr;
+    Collider* tripZoneCollider = nullptr;
+
+    CheckIfBasketMade* basketCheck = nullptr;
+    HoopCollider* hoopCollider = nullptr;
+    BBBForce* boardForce = nullptr;
+    RimSoundCheck* rimSound = nullptr;
+    TripZone* tripZone = nullptr;
+};
+
+/// Sets which layers meet, and makes the floor and the stands solid.
+void BuildGround(Court& court);
+/// Gives the hoop's model its solids, its triggers and its shards' bodies, and lays the trip zone.
+void BuildHoopImpacts(Court& court);
+/// The second skeleton with its bodies and joints, parked under the floor.
+void BuildRagdoll(Court& court);
+void WireImpacts(Court& court);
+
+/// Gives the ball's body and solid collider their weight and bounce, and its object the clang on the rim.
+void MakeBallBouncy(RigidBody& body, Collider& solid);
+
+}  // namespace content
