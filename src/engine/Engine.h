@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputDevice.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Preferences.h"
 
@@ -62,6 +63,7 @@ private:
 
     EngineSettings settings_;
     Vec2 screenSize_;
+    FramePacer pacer_;
     std::unique_ptr<Window> window_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -30,6 +31,9 @@ inline Wait EndOfFrame() {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size);
+        static void operator delete(void* memory, std::size_t size);
+
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,0 +1,114 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/math/Random.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings)
+    : preferences(settings.preferencesFolder),
+      settings_(std::move(settings)),
+      screenSize_(settings_.width, settings_.height) {
+    if (settings_.window) {
+        window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, true);
+        screenSize_ = window_->Size();
+    }
+    SeedRandom(settings_.seed);
+    current = this;
+}
+
+Engine::~Engine() {
+    scene.Close();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+void Engine::RunFrame(bool draw) {
+    clock.BeginFrame();
+
+    // 1. Input is read.
+    input.BeginFrame();
+
+    // UI controls are told.
+
+    // Touched colliders are told.
+
+    // 2. First-frame steps.
+    scene.RunFirstFrames();
+
+    // 3. Physics.
+    while (clock.TakePhysicsStep()) {
+        scene.Run(&Component::OnPhysicsStep);
+    }
+
+    // 4, 5. Per-frame steps, then routines and timed calls.
+    scene.Run(&Component::OnFrame);
+    scene.ResumeRoutines();
+
+    // 6, 7. Animation, after-frame steps, solvers.
+    scene.Run(&Component::OnAnimate);
+    scene.Run(&Component::OnAfterFrame);
+    scene.Run(&Component::OnSolve);
+
+    // The frame's sound is mixed.
+
+    // 8. Drawing.
+    if (draw) {
+        Draw();
+        window_->Present();
+    }
+
+    // 9. End-of-frame routines, destruction, a requested load.
+    scene.EndFrame();
+}
+
+bool Engine::RunWindowFrame() {
+    const bool onTime = pacer_.WaitForFrame();
+    if (!window_->ReadEvents(input)) return false;
+    screenSize_ = window_->Size();
+    RunFrame(onTime && !window_->IsMinimised());
+    return true;
+}
+
+bool Engine::SaveScreenshot(const std::string& path) {
+    Draw();
+    return window_->SavePng(path);
+}
+
+void Engine::Draw() {
+    if (!window_)
+        window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, false);
+
+    // The world, through the active camera.
+
+    // The UI on top.
+}
+
+Scene& ActiveScene() {
+    return Engine::Current().scene;
+}
+
+Preferences& Prefs() {
+    return Engine::Current().preferences;
+}
+
+ScreenRequests& Screen() {
+    return Engine::Current().screen;
+}
+
+Vec2 ScreenSize() {
+    return Engine::Current().ScreenSize();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class InputDevice;
+
+/// A window, or an off-screen surface, whose OpenGL ES 3 context is current for as long as it lives.
+/// It has depth and stencil buffers.
+class Window {
+public:
+    /// Throws `std::runtime_error` with a line for the player when it cannot be opened.
+    Window(const std::string& title, int width, int height, bool onScreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In pixels.
+    Vec2 Size() const;
+    bool IsMinimised() const;
+
+    /// Passes what the player did to `input`. False when the window was closed or a signal asks to quit.
+    bool ReadEvents(InputDevice& input);
+    void Present();
+    /// Writes what has been drawn and not yet presented.
+    bool SavePng(const std::string& path) const;
+
+private:
+    [[noreturn]] void Fail(const std::string& what);
+    void Close();
+    void Translate(const SDL_Event& event, InputDevice& input) const;
+    Vec2 MousePosition(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace engine
