@@ -3,6 +3,7 @@
 #include "content/World.h"
 #include "content/arena/Effects.h"
 #include "content/arena/Hoop.h"
+#include "content/athlete/Motion.h"
 #include "content/athlete/Skeleton.h"
 #include "content/impacts/Impacts.h"
 
@@ -47,6 +48,7 @@ struct Court {
 
     // The athlete's body
     Skeleton athlete;
+    Motion motion;
 
     // Player control
     PlayerState* state = nullptr;
