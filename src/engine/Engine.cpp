@@ -19,6 +19,7 @@ Engine::Engine(EngineSettings settings)
     if (settings_.window) {
         window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, true);
         screenSize_ = window_->Size();
+        mixer.OpenSpeakers();
     }
     SeedRandom(settings_.seed);
     current = this;
@@ -62,6 +63,7 @@ void Engine::RunFrame(bool draw) {
     scene.Run(&Component::OnSolve);
 
     // The frame's sound is mixed.
+    mixer.RunFrame();
 
     // 8. Drawing.
     if (draw) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputDevice.h"
@@ -55,6 +56,7 @@ public:
     InputDevice input;
     ScreenRequests screen;
     Preferences preferences;
+    Mixer mixer;
     Scene scene;
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,15 +28,19 @@ public:
         float volume = 1;
         bool loop = false;
         int age = 0;  ///< In frames.
+
+        double Elapsed() const { return age / 60.0; }
     };
 
     /// The tap for recorders: raised once in every frame, before it is drawn, with that frame's sound as
     /// `kSamplesPerFrame` interleaved left and right pairs within -1..1.
     Event<std::span<const float>> Mixed;
 
-    /// Without a sound device it stays silent.
-    explicit Mixer(bool useSpeakers);
+    Mixer();
     ~Mixer();
+
+    /// Without a sound device the game stays silent.
+    void OpenSpeakers();
 
     /// Returns the new voice's id, which is never 0.
     int Start(const AudioClip& clip, float volume, bool loop);

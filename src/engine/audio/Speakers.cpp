@@ -1,0 +1,54 @@
+#include "engine/audio/Speakers.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeviceSamples = 1024;  ///< 21 ms: prompt, yet safe while drawing keeps every core busy.
+
+}  // namespace
+
+std::unique_ptr<Speakers> Speakers::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        std::unique_ptr<Speakers> speakers(new Speakers);
+        const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = Mixer::kChannels,
+                                   .samples = kDeviceSamples,
+                                   .callback = Fill,
+                                   .userdata = speakers.get()};
+        speakers->device_ = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &wanted, nullptr, 0);
+        if (speakers->device_ != 0) {
+            SDL_PauseAudioDevice(speakers->device_, 0);
+            return speakers;
+        }
+    }
+    Log("No sound device, so the game is silent: {}", SDL_GetError());
+    return nullptr;
+}
+
+Speakers::~Speakers() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speakers::Start(const Mixer::Voice& voice) {
+    const std::lock_guard lock(mutex_);
+    mix_.Start(voice);
+}
+
+void Speakers::Stop(int voice) {
+    const std::lock_guard lock(mutex_);
+    mix_.Stop(voice);
+}
+
+void Speakers::Fill(void* speakers, std::uint8_t* bytes, int byteCount) {
+    auto& self = *static_cast<Speakers*>(speakers);
+    const std::lock_guard lock(self.mutex_);
+    self.mix_.Render({reinterpret_cast<float*>(bytes), byteCount / sizeof(float)});
+}
+
+}  // namespace engine

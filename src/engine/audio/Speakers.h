@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "engine/audio/Mix.h"
+
+namespace engine {
+
+/// The sound device. It renders its mix on its own thread, as it needs it.
+class Speakers {
+public:
+    /// Null when there is no device.
+    static std::unique_ptr<Speakers> Open();
+    ~Speakers();
+
+    void Start(const Mixer::Voice& voice);
+    void Stop(int voice);
+
+private:
+    Speakers() = default;
+    static void Fill(void* speakers, std::uint8_t* bytes, int byteCount);
+
+    std::uint32_t device_ = 0;
+    std::mutex mutex_;
+    Mix mix_;
+};
+
+}  // namespace engine

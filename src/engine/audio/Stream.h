@@ -1,0 +1,40 @@
+#pragma once
+
+#include <AL/al.h>
+
+#include <array>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundFile.h"
+
+namespace engine {
+
+/// A voice in a `Mix`: an OpenAL source that is fed from the clip's file. The mix's context must be current.
+class Stream {
+public:
+    /// Starts as far into the clip as the voice has come.
+    explicit Stream(const Mixer::Voice& voice);
+    ~Stream();
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    int VoiceId() const { return voiceId_; }
+    /// Ends it over the next few blocks, since a cut would click.
+    void FadeOut() { fading_ = true; }
+    /// Gets ready for the mix's next block. False once there is nothing more to hear.
+    bool Advance();
+
+private:
+    void Queue(ALuint buffer);
+
+    int voiceId_;
+    bool loop_;
+    float volume_;
+    bool fading_ = false;
+    int fadeBlocksDone_ = 0;
+    SoundFile file_;
+    ALuint source_ = 0;
+    std::array<ALuint, 3> buffers_{};
+};
+
+}  // namespace engine
