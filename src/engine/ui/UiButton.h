@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Makes its object's `UiRect` take presses; the topmost one under the pointer gets them. With no handlers it
+/// only shields what lies behind it. The object's components also get `OnTouched` and `OnTouchEnded`.
+class UiButton : public Component {
+public:
+    std::function<void()> onDown;
+    std::function<void()> onUp;     ///< Follows every press, wherever the pointer is by then.
+    std::function<void()> onClick;  ///< After `onUp`, when the pointer is still on the control.
+
+    /// It and its children are drawn smaller and darker while it is held.
+    bool pressedLook = true;
+    /// When clear, the game sees the press as well, as "Fire1".
+    bool claimsPress = true;
+
+    bool IsHeld() const { return held_; }
+    /// It is live, and the object's image, if it has one, is enabled.
+    bool TakesPresses() const;
+
+private:
+    friend class UiSystem;
+
+    bool held_ = false;
+};
+
+}  // namespace engine
