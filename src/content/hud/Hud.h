@@ -16,10 +16,10 @@ struct ScorePopUp {
 
 /// The play screen. It keeps to the edges of a screen of at least 1280 x 720 UI units:
 ///
-///     scoreboard (500 x 84)                      outfit or replay, help, camera, restart (390 x 84)
+///     scoreboard (500 x 84)                      outfit or replay, camera, help, restart (390 x 84)
 ///     trick line (500 x 80)                                        reminders, under those buttons
 ///     power bar (left edge)         unlock and high-score cards
-///     spawn menu (bottom edge, up to 300 from the right)                  jump mode, start or jump
+///     spawn menu (bottom edge, up to 330 from the right)                  jump mode, start or jump
 ///
 /// In the replay only the scoreboard, the trick line, restart and help remain of it. Restart is in the
 /// corner and the replay's help button is next to it, so the replay screen has the rest of the top row (from

@@ -21,6 +21,7 @@ inline constexpr char32_t kOutfit = 0xe40a;
 inline constexpr char32_t kPause = 0xe034;
 inline constexpr char32_t kPlay = 0xe037;
 inline constexpr char32_t kPlus = 0xe145;
+inline constexpr char32_t kPower = 0xe3e7;
 inline constexpr char32_t kReplay = 0xe02c;
 inline constexpr char32_t kRestart = 0xe5d5;
 inline constexpr char32_t kRestore = 0xe8ba;

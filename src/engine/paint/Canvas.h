@@ -5,9 +5,9 @@
 #include <memory>
 #include <span>
 
-#include "engine/Fwd.h"
 #include "engine/paint/Path.h"
 #include "engine/paint/Text.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -80,7 +80,7 @@ public:
     /// Rows from the top, each pixel 0xAARRGGBB with the colour multiplied by the alpha.
     std::span<const std::uint32_t> Pixels() const;
     /// The picture, upright: the canvas's top is the texture's top.
-    Texture ToTexture() const;
+    TexturePtr ToTexture(Sampling sampling = {}) const;
 
 private:
     struct Surface;

@@ -17,6 +17,11 @@ enum class Font {
 
 enum class Align { left, centre, right };
 
+/// The share of a line that lies before the point it is aligned on.
+constexpr float LeadingShare(Align align) {
+    return align == Align::left ? 0 : align == Align::centre ? 0.5f : 1;
+}
+
 struct TextStyle {
     Font font = Font::display;
     float size = 24;  ///< The em; capitals are about 0.7 of it.

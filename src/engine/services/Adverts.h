@@ -25,7 +25,7 @@ public:
     Object* screen = nullptr;   ///< Inactive until shown; it should shield the game from touches.
     UiImage* progress = nullptr;
 
-    bool IsShowing() const { return showing_; }
+    bool IsShowing() const { return handler_ != nullptr; }
     void Show(AdvertHandler handler);
     void Skip() { Close(AdvertResult::skipped); }
 
@@ -37,7 +37,6 @@ private:
 
     AdvertHandler handler_;
     float shownAt_ = 0;
-    bool showing_ = false;
 };
 
 }  // namespace engine

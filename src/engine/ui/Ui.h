@@ -34,5 +34,7 @@ std::vector<UiButton*> VisibleControls(Scene& scene);
 
 /// Fits the UI to the screen and hands this frame's presses and releases to the controls.
 void UpdateUi(Scene& scene);
+/// Null when the scene has no UI.
+const Object* FindUiRoot(Scene& scene);
 
 }  // namespace engine

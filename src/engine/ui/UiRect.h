@@ -35,7 +35,7 @@ public:
     void Place(const UiPlace& place);
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
-    Vec2 Size() const;
+    Vec2 Size() const { return size_; }
     /// Children keep to their anchors.
     void SetSize(Vec2 size);
 
@@ -47,10 +47,10 @@ public:
 
 private:
     Rect ParentRect() const;
-    void FollowParent(Rect parentWas);
     void MoveChildren(Rect was);
 
-    UiPlace place_;  ///< Its position is not kept up: the object's is the one that counts.
+    UiPlace place_;  ///< As first placed: the object holds the present position, `size_` the size.
+    Vec2 size_;
 };
 
 /// A new last child of `parent`.

@@ -1,0 +1,128 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+std::vector<UiButton*> Controls(Scene& scene) {
+    std::vector<UiButton*> controls = UiRoot(scene).GetAllInChildren<UiButton>();
+    std::erase_if(controls, [](const UiButton* control) { return !control->TakesPresses(); });
+    return controls;
+}
+
+void Call(const std::function<void()>& handler) {
+    if (handler) handler();
+}
+
+}  // namespace
+
+/// A scene's UI root, and the control that the pointer holds.
+class UiSystem : public SceneSystem {
+public:
+    Object& Root(Scene& scene) {
+        if (!root_) {
+            root_ = &scene.Create("UI").Add<UiRect>();
+            root_->Place({anchors::kBottomLeft});
+            FitToScreen();
+        }
+        return root_->Owner();
+    }
+
+    const Object* FindRoot() const { return root_ ? &root_->Owner() : nullptr; }
+
+    void Update(Scene& scene) {
+        if (!root_) return;
+        FitToScreen();
+        if (held_ && !input::Held(0)) Release();
+
+        // A second finger belongs to whatever the first one began; a mouse's other buttons stand alone.
+        const bool otherPress = input::Pressed(1) || input::Pressed(2);
+        if (input::Pressed(0))
+            Press(ControlAt(scene, input::Pointer()));
+        else if (otherPress)
+            Claim(input::Held(0) ? held_.Get() : ControlAt(scene, input::Pointer()));
+    }
+
+private:
+    void FitToScreen() {
+        const Vec2 screen = glm::max(ScreenSize(), Vec2{1});
+        if (screen == fitted_) return;
+        fitted_ = screen;
+        const float scale = std::min(screen.x / kUiSize.x, screen.y / kUiSize.y);
+        root_->Owner().SetLocalScale(Vec3{scale});
+        root_->SetSize(screen / scale);
+    }
+
+    static void Claim(const UiButton* control) {
+        if (control && control->claimsPress) input::ClaimPress();
+    }
+
+    void Press(UiButton* control) {
+        if (!control) return;
+        Claim(control);
+        held_ = control;
+        control->held_ = true;
+        Call(control->onDown);
+        control->Owner().Notify(&Component::OnTouched);
+    }
+
+    void Release() {
+        UiButton& control = *std::exchange(held_, nullptr);
+        const bool clicked = ControlAt(control.Owner().GetScene(), input::Pointer()) == &control;
+        control.held_ = false;
+        Call(control.onUp);
+        control.Owner().Notify(&Component::OnTouchEnded);
+        if (clicked) Call(control.onClick);
+    }
+
+    UiRect* root_ = nullptr;
+    Vec2 fitted_;
+    Ref<UiButton> held_;
+};
+
+bool UiButton::TakesPresses() const {
+    const auto* image = Owner().Get<UiImage>();
+    return IsLive() && (!image || image->IsEnabled());
+}
+
+Object& UiRoot(Scene& scene) {
+    return scene.System<UiSystem>().Root(scene);
+}
+
+void UpdateUi(Scene& scene) {
+    scene.System<UiSystem>().Update(scene);
+}
+
+const Object* FindUiRoot(Scene& scene) {
+    return scene.System<UiSystem>().FindRoot();
+}
+
+bool IsUiVisible(const Object& object) {
+    const auto* rect = object.Get<UiRect>();
+    const auto* control = object.Get<UiButton>();
+    return rect && object.IsActive() && (!control || control->TakesPresses()) &&
+           Rect{0, 0, ScreenSize().x, ScreenSize().y}.Contains(rect->ScreenCentre());
+}
+
+UiButton* ControlAt(Scene& scene, Vec2 pixels) {
+    UiButton* topmost = nullptr;
+    for (UiButton* control : Controls(scene)) {
+        const auto* rect = control->Owner().Get<UiRect>();
+        if (rect && rect->ContainsScreenPoint(pixels)) topmost = control;
+    }
+    return topmost;
+}
+
+std::vector<UiButton*> VisibleControls(Scene& scene) {
+    std::vector<UiButton*> controls = Controls(scene);
+    std::erase_if(controls, [&](const UiButton* control) {
+        const Object& object = control->Owner();
+        return !IsUiVisible(object) || ControlAt(scene, object.Get<UiRect>()->ScreenCentre()) != control;
+    });
+    return controls;
+}
+
+}  // namespace engine
