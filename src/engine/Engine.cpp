@@ -4,6 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ void Engine::RunFrame(bool draw) {
     input.BeginFrame();
 
     // UI controls are told.
+    UpdateUi(scene);
 
     // Touched colliders are told.
 
@@ -95,6 +97,8 @@ void Engine::Draw() {
     // The world, through the active camera.
 
     // The UI on top.
+    if (!uiRenderer_) uiRenderer_ = std::make_unique<UiRenderer>();
+    uiRenderer_->Draw(scene, screenSize_);
 }
 
 Scene& ActiveScene() {

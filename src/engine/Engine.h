@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class UiRenderer;
 class Window;
 
 struct EngineSettings {
@@ -67,6 +68,7 @@ private:
     Vec2 screenSize_;
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<UiRenderer> uiRenderer_;
 };
 
 }  // namespace engine

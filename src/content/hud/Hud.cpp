@@ -19,7 +19,8 @@ UiPlace Corner(int index) {
 
 /// A number under a caption, as one column of the scoreboard.
 UiText& AddReading(Object& board, std::string caption, float left, float width, float size, Color color) {
-    AddLabel(board, std::move(caption), {kTopLeft, {left, -11}, {width, 20}}, kCaptionSize, kMist, Align::left);
+    AddLabel(board, std::move(caption), {kTopLeft, {left, -11}, {width, 20}}, kCaptionSize, kMist,
+             Align::left);
     return AddLabel(board, "0", {kBottomLeft, {left, 9}, {width, 42}}, size, color, Align::left);
 }
 
@@ -40,7 +41,8 @@ void BuildScoreboard(Hud& hud, Object& parent) {
 
     const UiPlace below{kTopLeft, {kMargin + 4, -kMargin - kBoardSize.y - 8}, {kBoardSize.x, 80}};
     const TextStyle style{.size = 27, .align = Align::left, .tracking = 0.02f, .slant = 0.15f};
-    hud.trickLine = &Outlined(AddGroup(*hud.scoreboard, "Trick line", below).Add<UiText>("", style, UiText::Vertical::top));
+    hud.trickLine = &Outlined(
+        AddGroup(*hud.scoreboard, "Trick line", below).Add<UiText>("", style, UiText::Vertical::top));
     hud.trickLine->color = kGold;
 }
 
@@ -57,7 +59,8 @@ void BuildPowerBar(Hud& hud) {
     AddPicture(*hud.powerBar, "Empty", column,
                [](Canvas& canvas, Rect area) { paintSegments(canvas, area, kWhite.WithAlpha(0.16f)); });
     hud.power = &AddPicture(*hud.powerBar, "Charge", column, [](Canvas& canvas, Rect area) {
-        paintSegments(canvas, area, Brush::Linear({0, area.height}, {}, {{0, kTeal}, {0.5f, kGold}, {1, kRed}}));
+        paintSegments(canvas, area,
+                      Brush::Linear({0, area.height}, {}, {{0, kTeal}, {0.5f, kGold}, {1, kRed}}));
     });
     hud.power->fillFrom = UiImage::FillFrom::bottom;
     hud.power->fillAmount = 0;
@@ -65,7 +68,8 @@ void BuildPowerBar(Hud& hud) {
 
 /// The large key in the bottom right corner.
 Button AddMainButton(Object& parent, std::string name, char32_t icon, std::string text, Color color) {
-    Button button = AddButton(parent, std::move(name), {kBottomRight, {-kMargin, kMargin}, kStartSize}, color, 28);
+    Button button =
+        AddButton(parent, std::move(name), {kBottomRight, {-kMargin, kMargin}, kStartSize}, color, 28);
     button.icon = &AddIcon(*button.face, icon, {kTop, {0, -6}, {60, 60}});
     button.label = &AddLabel(*button.face, std::move(text), {kBottom, {0, 9}, {170, 40}}, kHeadingSize);
     return button;
@@ -97,17 +101,24 @@ void BuildCornerButtons(Hud& hud, Object& parent) {
 void BuildCards(Hud& hud, Object& parent) {
     constexpr Vec2 kReminderSize{388, 108};
     const auto reminder = [&](int row) -> UiPlace {
-        return {kTopRight, {-kMargin, -kMargin - kButtonSize.y - kGap - row * (kReminderSize.y + kGap)}, kReminderSize};
+        return {kTopRight,
+                {-kMargin, -kMargin - kButtonSize.y - kGap - row * (kReminderSize.y + kGap)},
+                kReminderSize};
     };
     hud.newHighScore = AddNotice(parent, "New high score", reminder(0), icons::kTrophy, "NEW HIGH SCORE!",
-                                 "Your best run yet. Can you top it?", kGold).object;
+                                 "Your best run yet. Can you top it?", kGold)
+                           .object;
     hud.restartReminder = AddNotice(parent, "Restart reminder", reminder(0), icons::kRestart, "KEEP IT GOING",
-                                    "Tap Restart and dunk again to grow your streak.", kOrange).object;
+                                    "Tap Restart and dunk again to grow your streak.", kOrange)
+                              .object;
     hud.replayReminder = AddNotice(parent, "Replay reminder", reminder(1), icons::kReplay, "SEE IT AGAIN",
-                                   "Tap Replay to watch that dunk from any angle.").object;
+                                   "Tap Replay to watch that dunk from any angle.")
+                             .object;
     hud.shareReminder = AddNotice(parent, "Share reminder", {kBottom, {0, 200}, {460, 108}}, icons::kShare,
-                                  "SHOW IT OFF", "Tap Video to save this replay and share it.").object;
-    const Notice unlock = AddNotice(parent, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock, "UNLOCKED", "", kGold);
+                                  "SHOW IT OFF", "Tap Video to save this replay and share it.")
+                            .object;
+    const Notice unlock = AddNotice(parent, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock,
+                                    "UNLOCKED", "", kGold);
     hud.unlock = unlock.object;
     hud.unlockText = unlock.text;
 }
@@ -116,7 +127,8 @@ ScorePopUp BuildPopUp(Object& parent) {
     Object& point = Hidden(AddGroup(parent, "Points", {kBottomLeft}));
     UiRect& floater = AddUiRect(point, "Floater", {});
     const TextStyle style{.font = Font::heavy, .size = 62, .slant = 0.15f};
-    UiText& value = Outlined(AddGroup(floater.Owner(), "Value", {kCentre, {}, {280, 70}}).Add<UiText>("", style));
+    UiText& value =
+        Outlined(AddGroup(floater.Owner(), "Value", {kCentre, {}, {280, 70}}).Add<UiText>("", style));
     value.color = kGold;
     auto& spin = value.Owner().Add<UiAnimation>(std::vector<UiAnimation::Key>{
         {0, 0.2f, 0, -50}, {0.18f, 1.25f, 1, 10}, {0.34f, 0.95f, 1, -4}, {0.5f}, {1.7f}, {2.4f, 0.8f, 0}});

@@ -5,9 +5,9 @@
 /// The one palette and the measures of every screen, in UI units.
 namespace content::theme {
 
-inline constexpr Color kInk = Rgb(0x111735);    ///< Outlines, and text on light ground.
-inline constexpr Color kNavy = Rgb(0x1c2553);   ///< Panels.
-inline constexpr Color kSlate = Rgb(0x3d4c94);  ///< Ordinary buttons, and switches that are off.
+inline constexpr Color kInk = Rgb(0x111735);     ///< Outlines, and text on light ground.
+inline constexpr Color kNavy = Rgb(0x1c2553);    ///< Panels.
+inline constexpr Color kSlate = Rgb(0x3d4c94);   ///< Ordinary buttons, and switches that are off.
 inline constexpr Color kOrange = Rgb(0xff7a21);  ///< The one thing to press next.
 inline constexpr Color kTeal = Rgb(0x1cc8c0);    ///< Selected, or on.
 inline constexpr Color kGold = Rgb(0xffd23f);    ///< Points and rewards.

@@ -68,7 +68,8 @@ UiImage& AddIcon(Object& parent, char32_t icon, const UiPlace& place, Color colo
     return image;
 }
 
-UiText& AddLabel(Object& parent, std::string text, const UiPlace& place, float size, Color color, Align align) {
+UiText& AddLabel(Object& parent, std::string text, const UiPlace& place, float size, Color color,
+                 Align align) {
     const TextStyle style{.size = size, .align = align, .tracking = size <= kBodySize ? 0.04f : 0.01f};
     auto& label = AddGroup(parent, "Label", place).Add<UiText>(std::move(text), style);
     label.color = color;
@@ -76,7 +77,8 @@ UiText& AddLabel(Object& parent, std::string text, const UiPlace& place, float s
 }
 
 UiText& AddText(Object& parent, std::string text, const UiPlace& place, Align align, Color color) {
-    auto& label = AddGroup(parent, "Text", place).Add<UiText>(std::move(text), TextStyle{Font::body, kBodySize, align});
+    auto& label =
+        AddGroup(parent, "Text", place).Add<UiText>(std::move(text), TextStyle{Font::body, kBodySize, align});
     label.color = color;
     return label;
 }
@@ -99,8 +101,8 @@ Button AddButton(Object& parent, std::string name, const UiPlace& place, Color c
     return {&object, &object.Add<UiButton>(), &image, &AddGroup(object, "Face", face)};
 }
 
-Button AddIconButton(Object& parent, std::string name, const UiPlace& place, char32_t icon, std::string caption,
-                     Color color) {
+Button AddIconButton(Object& parent, std::string name, const UiPlace& place, char32_t icon,
+                     std::string caption, Color color) {
     Button button = AddButton(parent, std::move(name), place, color);
     const Vec2 face = button.face->Get<UiRect>()->Size();
     if (caption.empty()) {
@@ -121,10 +123,12 @@ Button AddTextButton(Object& parent, std::string name, const UiPlace& place, std
     Button button = AddButton(parent, std::move(name), place, color);
     const float iconRoom = icon ? kIconSize + 8 : 0;
     const Vec2 room{button.face->Get<UiRect>()->Size().x - 20 - iconRoom, kButtonTextSize};
-    button.label = &AddLabel(*button.face, text, {anchors::kCentre, {iconRoom / 2, 0}, room}, kButtonTextSize);
+    button.label =
+        &AddLabel(*button.face, text, {anchors::kCentre, {iconRoom / 2, 0}, room}, kButtonTextSize);
     if (icon) {
         const float width = std::min(TextWidth(text, button.label->Style()), room.x) + iconRoom;
-        button.icon = &AddIcon(*button.face, icon, {anchors::kCentre, {(kIconSize - width) / 2, 0}, Vec2{kIconSize}});
+        button.icon =
+            &AddIcon(*button.face, icon, {anchors::kCentre, {(kIconSize - width) / 2, 0}, Vec2{kIconSize}});
     }
     return button;
 }
@@ -150,7 +154,8 @@ Notice AddNotice(Object& parent, std::string name, const UiPlace& place, char32_
     constexpr float kTitleRoom = 40;
     Object& card = Hidden(AddPanel(parent, std::move(name), place, kNavy.WithAlpha(0.95f)).Owner());
     PopIn(card);
-    Object& badge = AddShape(card, "Badge", {anchors::kLeft, {kPadding, 0}, Vec2{kBadge}}, accent, kBadge).Owner();
+    Object& badge =
+        AddShape(card, "Badge", {anchors::kLeft, {kPadding, 0}, Vec2{kBadge}}, accent, kBadge).Owner();
     AddIcon(badge, icon, UiPlace::Fill({11, 11}), kInk);
 
     const float left = kBadge + 2 * kPadding;

@@ -5,6 +5,7 @@
 #include "content/arena/Hoop.h"
 #include "content/athlete/Motion.h"
 #include "content/athlete/Skeleton.h"
+#include "content/hud/Hud.h"
 #include "content/impacts/Impacts.h"
 
 namespace game {
@@ -86,6 +87,7 @@ struct Court {
     Recorder* recorder = nullptr;
 
     // Screens
+    Hud hud;
     HelpScreens* help = nullptr;
     TutorialScript* tutorial = nullptr;
 

@@ -8,6 +8,9 @@ namespace {
 void BuildCourt(Scene& scene, world::Venue venue) {
     Court court{scene, venue};
 
+    // The screen's layers and controls, which every piece below may add to or bind
+    BuildHud(court);
+
     // The place
 
     // The athlete

@@ -16,7 +16,9 @@ struct Rect {
     Vec2 At(Vec2 shares) const { return Min() + Size() * shares; }
     Vec2 Centre() const { return At({0.5f, 0.5f}); }
     /// Smaller by `margin` on every side; larger for a negative one.
-    Rect Inset(float margin) const { return {x + margin, y + margin, width - 2 * margin, height - 2 * margin}; }
+    Rect Inset(float margin) const {
+        return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
+    }
     Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 

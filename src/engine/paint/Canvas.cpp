@@ -40,7 +40,8 @@ void Use(cairo_t* cairo, const Brush& brush) {
     cairo_pattern_t* gradient = brush.kind == Brush::Kind::linear
                                     ? cairo_pattern_create_linear(a.x, a.y, b.x, b.y)
                                     : cairo_pattern_create_radial(a.x, a.y, 0, a.x, a.y, glm::distance(a, b));
-    for (const auto& [at, c] : brush.stops) cairo_pattern_add_color_stop_rgba(gradient, at, c.r, c.g, c.b, c.a);
+    for (const auto& [at, c] : brush.stops)
+        cairo_pattern_add_color_stop_rgba(gradient, at, c.r, c.g, c.b, c.a);
     cairo_set_source(cairo, gradient);
     cairo_pattern_destroy(gradient);
 }

@@ -75,8 +75,8 @@ Path& Path::ArcTo(Vec2 centre, Vec2 radii, float fromDegrees, float toDegrees) {
     for (int i = 0; i < pieces; ++i) {
         const float from = fromDegrees + sweep * i;
         const Vec2 end = centre + Direction(from + sweep) * radii;
-        CurveTo(pen_ + Direction(from + 90) * radii * handle, end - Direction(from + sweep + 90) * radii * handle,
-                end);
+        CurveTo(pen_ + Direction(from + 90) * radii * handle,
+                end - Direction(from + sweep + 90) * radii * handle, end);
     }
     return *this;
 }

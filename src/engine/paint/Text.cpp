@@ -9,7 +9,8 @@ namespace engine {
 float TextWidth(std::string_view line, const TextStyle& style) {
     if (line.empty()) return 0;
     float ems = -style.tracking;
-    for (const char32_t letter : DecodeUtf8(line)) ems += GlyphOf(style.font, letter).advance + style.tracking;
+    for (const char32_t letter : DecodeUtf8(line))
+        ems += GlyphOf(style.font, letter).advance + style.tracking;
     return ems * style.size;
 }
 

@@ -21,8 +21,8 @@ void ShowAdvert(std::string_view placement, AdvertHandler handler);
 class AdvertSpot : public Component {
 public:
     std::string placement;
-    float seconds = 5;          ///< Of real time.
-    Object* screen = nullptr;   ///< Inactive until shown; it should shield the game from touches.
+    float seconds = 5;         ///< Of real time.
+    Object* screen = nullptr;  ///< Inactive until shown; it should shield the game from touches.
     UiImage* progress = nullptr;
 
     bool IsShowing() const { return handler_ != nullptr; }

@@ -34,7 +34,8 @@ bool ImmediateButton(Rect pixels, const std::string& caption) {
     if (!object) object = &MakeButton(root, name, caption);
 
     const float scale = root.Scale().x;
-    object->Get<UiRect>()->Place({anchors::kTopLeft, Vec2{pixels.x, -pixels.y} / scale, pixels.Size() / scale});
+    object->Get<UiRect>()->Place(
+        {anchors::kTopLeft, Vec2{pixels.x, -pixels.y} / scale, pixels.Size() / scale});
     object->SetActive(true);
     auto& state = *object->Get<OnDemand>();
     state.askedFrame = FrameCount();

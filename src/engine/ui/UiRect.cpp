@@ -48,7 +48,8 @@ void UiRect::MoveChildren(Rect was) {
         UiRect* child = object->Get<UiRect>();
         if (!child) continue;
         const UiPlace& place = child->place_;
-        object->SetLocalPosition(object->LocalPosition() + Vec3{now.At(place.anchor) - was.At(place.anchor), 0});
+        object->SetLocalPosition(object->LocalPosition() +
+                                 Vec3{now.At(place.anchor) - was.At(place.anchor), 0});
         if (place.stretch != Vec2{}) child->SetSize(child->size_ + place.stretch * (now.Size() - was.Size()));
     }
 }

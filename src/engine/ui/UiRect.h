@@ -15,7 +15,9 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 /// Where a rectangle lies in its parent's, in UI units with y up.
 struct UiPlace {
     /// The whole parent, less a margin on each side.
-    static UiPlace Fill(Vec2 margin = {}) { return {anchors::kCentre, {}, -2.0f * margin, anchors::kCentre, {1, 1}}; }
+    static UiPlace Fill(Vec2 margin = {}) {
+        return {anchors::kCentre, {}, -2.0f * margin, anchors::kCentre, {1, 1}};
+    }
 
     Vec2 anchor = anchors::kCentre;  ///< The point of the parent that it keeps to.
     Vec2 position;                   ///< Of the pivot, from the anchor.

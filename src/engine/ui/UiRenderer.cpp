@@ -142,7 +142,8 @@ void UiRenderer::DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inher
     const Color own = graphic.color;
     const Color above = inherited.tint;
     const float alpha = own.a * above.a;
-    glUniform4f(tintUniform_, own.r * above.r * alpha, own.g * above.g * alpha, own.b * above.b * alpha, alpha);
+    glUniform4f(tintUniform_, own.r * above.r * alpha, own.g * above.g * alpha, own.b * above.b * alpha,
+                alpha);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

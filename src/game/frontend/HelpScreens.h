@@ -28,8 +28,8 @@ public:
     int musicCheck = 0;  ///< 1 while the music is off.
     int tutCheck = 0;    ///< 1 while the tutorial is off.
     Object* helpScreenHolder = nullptr;
-    std::vector<Object*> gameplayScreen, instantReplay1Screen, instantReplay2Screen, movementScreen, trickScreen,
-        stackingScreen;
+    std::vector<Object*> gameplayScreen, instantReplay1Screen, instantReplay2Screen, movementScreen,
+        trickScreen, stackingScreen;
     SoundHolder sounds;
     float currentTimeScale = 1.3f;  ///< What closing gives back.
     UiText* streak = nullptr;
