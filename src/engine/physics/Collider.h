@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct ColliderEntry;
+
 /// A solid or trigger shape in its object's local space, switched with `SetEnabled`. It belongs to the body
 /// on its object or on the nearest ancestor that has one; without any it is static.
 ///
@@ -38,7 +40,7 @@ private:
 
     Vec3 center_;
     bool trigger_ = false;
-    bool indexed_ = false;
+    ColliderEntry* entry_ = nullptr;
     bool reshaped_ = false;
     bool renewed_ =
         false;  ///< Switched on, or between solid and trigger: whatever it meets, it meets afresh.

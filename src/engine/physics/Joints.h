@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -28,32 +29,35 @@ public:
     void OnEnable() override;
 
 protected:
-    Joint(RigidBody* connected, Vec3 minAngles, Vec3 maxAngles)
-        : connected_(connected), minAngles_(minAngles), maxAngles_(maxAngles) {}
+    /// Degrees about the object's axes.
+    struct Limits {
+        Vec3 min, max;
+    };
+
+    Joint(RigidBody* connected, std::optional<Limits> limits) : connected_(connected), limits_(limits) {}
 
 private:
     friend class JointState;
 
     RigidBody* connected_;
-    Vec3 minAngles_, maxAngles_;
-    Vec3 anchor_;  ///< In the connected body's axes, in world units.
-    Quat rest_;
-    bool retied_ = false;
+    std::optional<Limits> limits_;  ///< None for a joint that does not turn.
+    Vec3 anchor_;                   ///< In the connected body's axes, in world units.
+    Quat rest_;                     ///< In the connected body's axes.
 };
 
 /// Holds its body fast to the connected body, or where it is when there is none.
 class FixedJoint : public Joint {
 public:
-    explicit FixedJoint(RigidBody* connected = nullptr) : Joint(connected, {}, {}) {}
+    explicit FixedJoint(RigidBody* connected = nullptr) : Joint(connected, std::nullopt) {}
 };
 
 /// A limb's joint. It turns between limits in degrees about the object's x, y and z (y within 80 either way);
-/// an axis whose minimum lies above its maximum is free. A limb that is let go beyond its limits is eased
-/// back.
+/// an axis whose minimum lies above its maximum is free. A limb that is let go beyond its limits is eased back.
+/// The physics only turns the limb's object, so that a skin over it never stretches.
 class RagdollJoint : public Joint {
 public:
     RagdollJoint(RigidBody* connected, Vec3 minAngles, Vec3 maxAngles)
-        : Joint(connected, minAngles, maxAngles) {}
+        : Joint(connected, Limits{minAngles, maxAngles}) {}
 };
 
 }  // namespace engine

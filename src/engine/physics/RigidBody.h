@@ -72,8 +72,8 @@ private:
     bool massChanged_ = false;
     Vec3 velocity_, angularVelocity_;
     Vec3 impulse_, angularImpulse_;  ///< Gathered for the next step.
-    Vec3 centreOfMass_;              ///< From the object, in its axes and in world units.
-    float gyrationRadius_ = 0;
+    Vec3 tumble_;        ///< Angular impulse from explosions, per unit of the body's radius of gyration.
+    Vec3 centreOfMass_;  ///< From the object, in its axes and in world units.
 };
 
 }  // namespace engine
