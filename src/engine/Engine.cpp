@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -53,7 +54,9 @@ void Engine::RunFrame(bool draw) {
     // 3. Physics.
     while (clock.TakePhysicsStep()) {
         scene.Run(&Component::OnPhysicsStep);
+        StepPhysics();
     }
+    InterpolateBodies();
 
     // 4, 5. Per-frame steps, then routines and timed calls.
     scene.Run(&Component::OnFrame);

@@ -44,6 +44,7 @@ void BodyState::Follow(const ColliderIndex& index) {
 
 void BodyState::BeginStep() {
     previous_ = current_;
+    const bool disturbed = placed_ || body_.impulse_ != Vec3{} || body_.angularImpulse_ != Vec3{};
     UpdateSolid();
     if (body_.kinematic_) return;
 
@@ -52,10 +53,9 @@ void BodyState::BeginStep() {
         simulated.forceActivationState(ISLAND_SLEEPING);
         return;
     }
-    const bool pushed = body_.impulse_ != Vec3{} || body_.angularImpulse_ != Vec3{};
     ApplyPushes();
     if (!solid_.HasMass()) return Coast();
-    if (pushed || !simulated.isActive()) simulated.activate();
+    if (disturbed || !simulated.isActive()) simulated.activate();
     simulated.setLinearVelocity(ToBullet(body_.velocity_));
     simulated.setAngularVelocity(ToBullet(body_.angularVelocity_));
 }
@@ -80,17 +80,20 @@ void BodyState::ApplyPushes() {
     const Vec3 spread = solid_.Spread();
     const Vec3 inertia = body_.inertia_.value_or(solid_.HasParts() ? spread * body_.mass_ : Vec3{1});
     const float gyrationRadius = std::sqrt((spread.x + spread.y + spread.z) / 3);
-    const Vec3 twist = std::exchange(body_.angularImpulse_, {}) + std::exchange(body_.tumble_, {}) * gyrationRadius;
+    const Vec3 twist =
+        std::exchange(body_.angularImpulse_, {}) + std::exchange(body_.tumble_, {}) * gyrationRadius;
 
     const Vec3 velocity = body_.velocity_ + std::exchange(body_.impulse_, {}) / body_.mass_;
-    const Vec3 spin = body_.angularVelocity_ + current_.rotation * (Inverse(current_.rotation) * twist / inertia);
+    const Vec3 spin =
+        body_.angularVelocity_ + current_.rotation * (Inverse(current_.rotation) * twist / inertia);
     body_.velocity_ = Capped(velocity / (1 + body_.drag * kPhysicsStep), body_.maxSpeed);
-    body_.angularVelocity_ =
-        Capped(spin / (1 + body_.angularDrag * kPhysicsStep), body_.rotationFrozen_ ? 0 : body_.maxAngularSpeed);
+    body_.angularVelocity_ = Capped(spin / (1 + body_.angularDrag * kPhysicsStep),
+                                    body_.rotationFrozen_ ? 0 : body_.maxAngularSpeed);
 }
 
 void BodyState::Coast() {
-    if (body_.useGravity_) body_.velocity_ = Capped(body_.velocity_ + kGravity * kPhysicsStep, body_.maxSpeed);
+    if (body_.useGravity_)
+        body_.velocity_ = Capped(body_.velocity_ + kGravity * kPhysicsStep, body_.maxSpeed);
     current_.position += body_.velocity_ * kPhysicsStep;
     const Vec3 axis = Normalized(body_.angularVelocity_);
     if (axis == Vec3{}) return;
@@ -122,7 +125,8 @@ void BodyState::Show(float fraction) {
     // A changed version means that a parent has just been shown, and has dragged the object along.
     if (std::exchange(settled_, still) && still && poseVersion_ == object_.PoseVersion()) return;
 
-    const Quat rotation = fraction < 1 ? Lerp(previous_.rotation, current_.rotation, fraction) : current_.rotation;
+    const Quat rotation =
+        fraction < 1 ? Lerp(previous_.rotation, current_.rotation, fraction) : current_.rotation;
     if (limb)
         object_.SetRotation(rotation);
     else

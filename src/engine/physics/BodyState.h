@@ -12,7 +12,8 @@ namespace engine {
 /// the simulation.
 class BodyState {
 public:
-    BodyState(RigidBody& body, Simulation& simulation) : body_(body), object_(body.Owner()), solid_(simulation) {}
+    BodyState(RigidBody& body, Simulation& simulation)
+        : body_(body), object_(body.Owner()), solid_(simulation) {}
 
     RigidBody& GetBody() const { return body_; }
     Object& GetObject() const { return object_; }
@@ -58,7 +59,7 @@ private:
     std::optional<std::uint32_t> poseVersion_;
     int depth_ = 0;
     bool built_ = false;
-    bool placed_ = false;   ///< The game has moved it since the last step.
+    bool placed_ = false;  ///< The game has moved it since the last step.
     bool settled_ = true;  ///< The object shows a pose that is not changing.
 };
 

@@ -47,7 +47,8 @@ void SphereCollider::SetRadius(float radius) {
 
 Volume SphereCollider::WorldVolume() const {
     const Object& object = Owner();
-    return {object.TransformPoint(Center()), object.Rotation(), {}, radius_ * Largest(glm::abs(object.Scale()))};
+    return {
+        object.TransformPoint(Center()), object.Rotation(), {}, radius_ * Largest(glm::abs(object.Scale()))};
 }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Vec3 axis)

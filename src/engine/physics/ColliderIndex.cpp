@@ -17,7 +17,9 @@ struct Collect : btDbvt::ICollide {
     explicit Collect(std::vector<ColliderEntry*>& into) : found(into) { found.clear(); }
 
     using ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderEntry*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override {
+        found.push_back(static_cast<ColliderEntry*>(leaf->data));
+    }
 
     std::vector<ColliderEntry*>& found;
 };
@@ -118,7 +120,8 @@ std::vector<Collider*> ColliderIndex::Overlapping(const Volume& volume, LayerMas
     SortByAge(near);
     std::vector<Collider*> found;
     for (ColliderEntry* entry : near) {
-        if ((mask & MaskOf(entry->layer)) && entry->volume.Overlaps(volume)) found.push_back(&entry->collider);
+        if ((mask & MaskOf(entry->layer)) && entry->volume.Overlaps(volume))
+            found.push_back(&entry->collider);
     }
     return found;
 }
@@ -127,8 +130,8 @@ std::optional<RayHit> ColliderIndex::Raycast(const Ray& ray, float maxDistance, 
     constexpr float kFarthest = 1e6f;
     if (maxDistance <= 0 || ray.direction == Vec3{}) return {};
     Collect collect{near_};
-    btDbvt::rayTest(tree_.m_root, ToBullet(ray.origin), ToBullet(ray.PointAt(std::min(maxDistance, kFarthest))),
-                    collect);
+    btDbvt::rayTest(tree_.m_root, ToBullet(ray.origin),
+                    ToBullet(ray.PointAt(std::min(maxDistance, kFarthest))), collect);
     SortByAge(near_);
 
     std::optional<RayHit> nearest;

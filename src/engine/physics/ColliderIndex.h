@@ -47,8 +47,8 @@ struct ColliderPair {
     std::uint64_t key;
 };
 
-/// Every enabled collider, solid or trigger, in a tree of bounds. Nothing tells it of a change: a refresh looks
-/// at each collider's pose version, which costs little, and works only on those that differ.
+/// Every enabled collider, solid or trigger, in a tree of bounds. Nothing tells it of a change: a refresh
+/// looks at each collider's pose version, which costs little, and works only on those that differ.
 class ColliderIndex {
 public:
     void Add(Collider& collider);

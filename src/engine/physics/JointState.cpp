@@ -74,8 +74,8 @@ void JointState::EaseLimits() {
             continue;
         }
         const float angle = constraint_->getAngle(axis);
-        limit.m_loLimit = std::min(low, std::max(limit.m_loLimit, angle) + easing);
-        limit.m_hiLimit = std::max(high, std::min(limit.m_hiLimit, angle) - easing);
+        limit.m_loLimit = std::min(low, std::max(limit.m_loLimit + easing, angle));
+        limit.m_hiLimit = std::max(high, std::min(limit.m_hiLimit - easing, angle));
     }
 }
 
@@ -86,7 +86,8 @@ void JointState::AddLoad(float share) {
 }
 
 void JointState::EndStep() {
-    if (!constraint_ || (Length(force_) <= joint_.breakForce && Length(torque_) <= joint_.breakTorque)) return;
+    if (!constraint_ || (Length(force_) <= joint_.breakForce && Length(torque_) <= joint_.breakTorque))
+        return;
     joint_.SetEnabled(false);
     joint_.Destroy();
 }

@@ -12,7 +12,8 @@ namespace engine {
 /// The constraint behind a `Joint`. It exists only while one of the two bodies can move.
 class JointState {
 public:
-    JointState(Joint& joint, Simulation& simulation) : joint_(joint), simulation_(simulation), ground_(simulation) {}
+    JointState(Joint& joint, Simulation& simulation)
+        : joint_(joint), simulation_(simulation), ground_(simulation) {}
 
     Joint& GetJoint() const { return joint_; }
 

@@ -52,8 +52,8 @@ public:
 };
 
 /// A limb's joint. It turns between limits in degrees about the object's x, y and z (y within 80 either way);
-/// an axis whose minimum lies above its maximum is free. A limb that is let go beyond its limits is eased back.
-/// The physics only turns the limb's object, so that a skin over it never stretches.
+/// an axis whose minimum lies above its maximum is free. A limb that is let go beyond its limits is eased
+/// back. The physics only turns the limb's object, so that a skin over it never stretches.
 class RagdollJoint : public Joint {
 public:
     RagdollJoint(RigidBody* connected, Vec3 minAngles, Vec3 maxAngles)

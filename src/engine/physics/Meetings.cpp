@@ -60,7 +60,8 @@ void Meetings::UpdateTriggers(const ColliderIndex& index, const LayerTable& laye
             newOverlaps_.push_back(pair);
     }
 
-    std::erase_if(overlaps_, [](const ColliderPair& pair) { return pair.first->changed || pair.second->changed; });
+    std::erase_if(overlaps_,
+                  [](const ColliderPair& pair) { return pair.first->changed || pair.second->changed; });
     const auto added = overlaps_.insert(overlaps_.end(), found_.begin(), found_.end());
     std::inplace_merge(overlaps_.begin(), added, overlaps_.end());
 }
@@ -81,7 +82,8 @@ void Meetings::Tell() {
     for (const ColliderPair& pair : newContacts_) TellPair(pair, &Component::OnCollisionEnter);
     for (const ColliderPair& pair : newOverlaps_) TellPair(pair, &Component::OnTriggerEnter);
     for (const ColliderPair& pair : overlaps_) {
-        if (HasAwakeBody(*pair.first) || HasAwakeBody(*pair.second)) TellPair(pair, &Component::OnTriggerStay);
+        if (HasAwakeBody(*pair.first) || HasAwakeBody(*pair.second))
+            TellPair(pair, &Component::OnTriggerStay);
     }
     newContacts_.clear();
     newOverlaps_.clear();

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// Bullet's world, set up for this scale and for the same result on every run. It holds only solids and joints;
-/// triggers and queries are the `ColliderIndex`'s.
+/// Bullet's world, set up for this scale and for the same result on every run. It holds only solids and
+/// joints; triggers and queries are the `ColliderIndex`'s.
 class Simulation {
 public:
     explicit Simulation(const LayerTable& layers);

@@ -36,7 +36,8 @@ float WeightOf(const Volume& volume) {
 }
 
 std::unique_ptr<btCollisionShape> ShapeOf(const Volume& volume) {
-    if (!volume.IsRound()) return std::make_unique<btBoxShape>(ToBullet(glm::max(volume.extents, kLeastExtent)));
+    if (!volume.IsRound())
+        return std::make_unique<btBoxShape>(ToBullet(glm::max(volume.extents, kLeastExtent)));
     if (volume.extents.y == 0) return std::make_unique<btSphereShape>(volume.radius);
     return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.extents.y);
 }

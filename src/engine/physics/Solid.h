@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
@@ -12,15 +13,17 @@ namespace engine {
 
 class Simulation;
 
-/// One object of the simulation: the solid colliders of a body, or a single static collider. Without mass it is
-/// an obstacle that only moves by being placed.
+/// One object of the simulation: the solid colliders of a body, or a single static collider. Without mass it
+/// is an obstacle that only moves by being placed.
 class Solid {
 public:
     explicit Solid(Simulation& simulation);
     Solid(const Solid&) = delete;
     Solid& operator=(const Solid&) = delete;
 
-    static Solid& Of(const btCollisionObject& object) { return *static_cast<Solid*>(object.getUserPointer()); }
+    static Solid& Of(const btCollisionObject& object) {
+        return *static_cast<Solid*>(object.getUserPointer());
+    }
 
     /// Adds or updates a part; `local` is in the solid's own axes, in world units.
     void SetPart(ColliderEntry& entry, const Volume& local);
