@@ -58,9 +58,8 @@ public:
 private:
     void Open(int page);
     void ActiveScreenOn(int page);
-    void TutorialOn() { SetTutorial(true); }
-    void TutorialOff() { SetTutorial(false); }
-    void SetTutorial(bool on);
+    void TutorialOn();
+    void TutorialOff();
     void StartMusic();
     void StopMusic();
     void ShowMusicSwitch(bool on);

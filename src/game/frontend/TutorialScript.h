@@ -25,10 +25,8 @@ public:
         kCharge = 4,
         kRelease = 5,
         kSpin = 6,
-        kLastSpin = 9,
         kDragBall = 10,
         kSwitchHands = 11,
-        kHandsSwitched = 12,
         kSwipe = 13,
         kTrickOverlay = 14,
         kFinalTrick = 15,
@@ -95,12 +93,64 @@ public:
     Object* TrickControlOverlay = nullptr;
     Object* EndScreen = nullptr;
 
+    REQUIRED_REFERENCES(camModeSwitch, score, pPrefScript, ikRays, runOnCurve, moveOnCurve, bBall, hudCam, me,
+                        target, groundCollider1, groundCollider2, tutFloor, fullscreenCollider, ballCollider,
+                        touchLocation, replay, restart, startRun, replayButton, helpButton, camModeButton,
+                        colorModeButton, dunkTracker, fullScreenTouchfield, groundTouchImage,
+                        groundTouchAnchorParent, tutorialTextHolder, tutorialText, startApproachArrow,
+                        oneFingerTouchChargeJump, powerMeterArrow, spinLeftFinger, spinRightFinger,
+                        flipUpFinger, flipDownFinger, twoFingerTap, twoFingerRect, twoFingerSwipeRight,
+                        TrickControlOverlay, EndScreen)
+
     void StartTutorial();
-    /// Runs the action of the current step.
+    /// Runs the action of the current step, unless the one before is still playing out.
     void NextTutorialFunction();
-    void NextTutorialFunctionSpin();
+    void NextTutorialFunctionSpin() { AdvanceAt({kSpin}); }
     void SkipTutorial();
-    void CloseTextWindow();
+    void CloseTextWindow() { tutorialTextHolder->SetActive(false); }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFirstFrame() override;
+
+private:
+    // Each notification only advances the steps that ask for it.
+    void AdvanceAt(std::initializer_list<Step> steps);
+    void OnFieldTouched() { AdvanceAt({kWelcome, kTrickOverlay, kEnd}); }
+    void OnLineDrawn() { AdvanceAt({kDrawLine}); }
+    void OnRunStarted() { AdvanceAt({kPressStart}); }
+    void OnPowerBar() { AdvanceAt({kCharge, kRelease}); }
+    void OnBallGesture() { AdvanceAt({kDragBall, kSwitchHands, kSwipe}); }
+
+    /// Waits for that step's notification from now on.
+    void Await(Step step);
+    void Await(Step step, std::string_view hint);
+    void SetHintText(std::string_view text);
+
+    // The actions, named after the step that they end (TutorialSteps.cpp).
+    Routine Step1();
+    void Step2();
+    Routine Step3();
+    void Step4();
+    Routine Step5();
+    void Step6();
+    void Step10();
+    Routine Step11();
+    Routine Step13();
+    Routine Step14();
+    Routine Step15();
+
+    bool waiting_ = false;
+};
+
+/// The full-screen field behind "touch to continue".
+class TutorialTouchField : public Component {
+public:
+    using TutorialTouch = Event<>;
+    static inline TutorialTouch TouchedField;
+
+    void Touched();
 };
 
 }  // namespace game
