@@ -13,7 +13,7 @@ namespace engine {
 Shape Box(Vec3 size);
 /// A box with softly shaded, cut edges (44 triangles).
 Shape BevelledBox(Vec3 size, float bevel);
-/// A box with truly round edges, for cushions and pads (300 triangles).
+/// A box with truly round edges, for cushions and pads (204 triangles).
 Shape RoundedBox(Vec3 size, float radius);
 /// A square-cut bar between two points; `section` is its width and its height.
 Shape Beam(Vec3 from, Vec3 to, Vec2 section, float bevel = 0);

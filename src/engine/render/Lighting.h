@@ -7,6 +7,9 @@ namespace engine {
 
 /// The light of a scene: `scene.System<Lighting>()`. Shadows fall on the plane y = 0.
 struct Lighting : SceneSystem {
+    /// How far the main light reaches round to the side that faces away from it, which keeps shading soft.
+    static constexpr float kKeyWrap = 0.25f;
+
     Color background = Rgb(0x10162e);
 
     Vec3 toKey = Normalized(Vec3{0.45f, 0.8f, -0.4f});  ///< Unit vector toward the main light.
@@ -18,6 +21,10 @@ struct Lighting : SceneSystem {
     /// How far a shadow lies from its caster, in x and z, for each unit of height.
     Vec2 shadowSlant{-0.16f, 0.12f};
     Color shadow = Rgb(0x2a1430, 0.34f);
+
+    /// How strongly the floor mirrors what casts shadows on it, 0..1, and the height at which that has faded.
+    float reflection = 0;
+    float reflectionHeight = 14;
 
     /// The light that falls on a matt surface, for baking into scenery.
     Color On(Vec3 normal) const;

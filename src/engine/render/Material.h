@@ -27,7 +27,7 @@ struct Material {
     bool twoSided = false;
     /// Lies flat on the floor: drawn after it and under the shadows, without fighting it for depth.
     bool decal = false;
-    /// Among decals, and among blended surfaces, higher orders are drawn later.
+    /// Among opaque surfaces, among decals and among blended surfaces, higher orders are drawn later.
     int order = 0;
 
     /// "_Color" is the only colour property: any other id reads white and is not stored.

@@ -54,7 +54,7 @@ public:
     /// Goes on after a pause; otherwise starts from the beginning.
     void Play();
     void Pause() { playing_ = false; }
-    /// Removes all particles.
+    /// Removes all particles and stops.
     void Clear();
     /// Shows the moment `age` seconds after the start, paused.
     void Simulate(float age);
@@ -75,6 +75,7 @@ private:
         Color tint;
     };
 
+    bool HasEnded() const;
     /// Seconds since its birth; negative when it is not alive.
     float AgeOf(const Particle& particle) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Shapes.h"
@@ -46,26 +47,35 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    /// The bounds as last worked out, and what from: most things stand still.
+    mutable Bounds bounds_;
+    mutable std::uint32_t boundsPose_ = 0;
+    mutable MeshPtr boundsMesh_;
 };
 
 /// A mesh bent by bones. Where its own object stands does not matter once it is bound.
 class SkinnedMeshRenderer : public Renderer {
 public:
-    static constexpr int kMaxBones = 32;
-
     explicit SkinnedMeshRenderer(MeshPtr shown, MaterialPtr look = DefaultMaterial());
 
     /// Ties the mesh, which is modelled in the space of this renderer's object, to the bones as they stand
     /// now.
-    void Bind(std::vector<Transform*> bones);
+    void Bind(const std::vector<Transform*>& bones);
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 
 private:
+    struct BoundBone {
+        Transform* transform;
+        Mat4 fromMesh;
+        std::optional<Bounds> reach;  ///< Around the vertices that it moves, in its own space.
+    };
+
     MeshPtr mesh_;
-    std::vector<Transform*> bones_;
-    std::vector<Mat4> meshToBone_;
+    std::vector<BoundBone> bones_;
 };
 
 /// One of the copies that an `InstancedRenderer` draws.

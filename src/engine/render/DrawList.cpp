@@ -1,0 +1,122 @@
+#include "engine/render/DrawList.h"
+
+#include <tuple>
+
+#include "engine/core/Time.h"
+#include "engine/render/DebugRays.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this many times its own size away, a thing's reflection is too small to be worth its triangles.
+constexpr float kReflectionRange = 9;
+/// Half the width of a debug ray, for each unit of its distance.
+constexpr float kDebugRayWidth = 0.002f;
+
+Mat4 FlattenAlong(Vec2 slant) {
+    Mat4 matrix{1};
+    matrix[1] = {slant.x, 0, slant.y, 0};
+    return matrix;
+}
+
+}  // namespace
+
+void DrawList::Gather(const Camera& camera, Scene& scene) {
+    const Lighting& lighting = scene.System<Lighting>();
+    eye_ = camera.Owner().Position();
+    eyeRotation_ = camera.Owner().Rotation();
+    viewProjection_ = camera.ViewProjection();
+    shadowProjection_ = FlattenAlong(lighting.shadowSlant);
+    view_ = Frustum{viewProjection_};
+    items_.clear();
+    vertices_.clear();
+    instances_.clear();
+
+    for (const Renderer* renderer : RenderWorld::Renderers()) {
+        if (!renderer->material) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const Appearance appearance = AppearanceOf(*renderer, bounds, lighting);
+        if (!appearance.itself && !appearance.shadow && !appearance.reflection) continue;
+        next_ = {renderer->material.get(), appearance, Distance(eye_, bounds.center)};
+        quadsBegun_ = false;
+        renderer->Submit(*this);
+    }
+    AddDebugRays(scene);
+    Sort();
+}
+
+DrawList::Appearance DrawList::AppearanceOf(const Renderer& renderer, const Bounds& bounds,
+                                            const Lighting& lighting) const {
+    Appearance appearance{.itself = view_.Touches(bounds)};
+    if (!renderer.castsShadow || renderer.material->decal || bounds.Max().y <= 0 || eye_.y <= 0) return appearance;
+
+    appearance.shadow = view_.Touches(bounds.Transformed(shadowProjection_));
+    appearance.reflection = lighting.reflection > 0 && bounds.Min().y < lighting.reflectionHeight &&
+                            Distance(eye_, bounds.center) < kReflectionRange * 2 * Length(bounds.extents) &&
+                            view_.Touches({WithY(bounds.center, -bounds.center.y), bounds.extents});
+    return appearance;
+}
+
+void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& model) {
+    Item& item = items_.emplace_back(next_);
+    item.mesh = mesh;
+    item.model = model;
+}
+
+Vertex* DrawList::AddPosedMesh(const MeshPtr& mesh) {
+    const Range range{static_cast<int>(vertices_.size()), static_cast<int>(mesh->Vertices().size())};
+    vertices_.insert(vertices_.end(), mesh->Vertices().begin(), mesh->Vertices().end());
+    AddMesh(mesh, Mat4{1});
+    items_.back().vertices = range;
+    return vertices_.data() + range.first;
+}
+
+void DrawList::AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model) {
+    const int first = static_cast<int>(instances_.size());
+    for (const Instance& copy : copies) {
+        const Mat4 matrix = model * copy.matrix;
+        if (view_.Touches(mesh->LocalBounds().Transformed(matrix))) instances_.push_back({matrix, copy.color});
+    }
+    const int count = static_cast<int>(instances_.size()) - first;
+    if (count == 0) return;
+    AddMesh(mesh, Mat4{1});
+    items_.back().instances = {first, count};
+    items_.back().appearance = {.itself = true};
+}
+
+void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {
+    if (!quadsBegun_) items_.emplace_back(next_).vertices.first = static_cast<int>(vertices_.size());
+    quadsBegun_ = true;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        vertices_.push_back(corners[corner]);
+        ++items_.back().vertices.count;
+    }
+}
+
+void DrawList::AddDebugRays(Scene& scene) {
+    static const Material material{.shading = Shading::unlit, .blend = Blend::alpha, .twoSided = true};
+    next_ = {&material, {.itself = true}};
+    quadsBegun_ = false;
+    for (const DebugRays::Line& line : scene.System<DebugRays>().lines) {
+        if (line.until < GameTime()) continue;
+        const Vec3 across = Normalized(Cross(line.direction, line.start - eye_)) * kDebugRayWidth;
+        const auto corner = [&](Vec3 end, float side) {
+            return Vertex{.position = end + across * (side * Distance(eye_, end)), .color = line.color};
+        };
+        const Vec3 end = line.start + line.direction;
+        AddQuad({corner(line.start, -1), corner(end, -1), corner(end, 1), corner(line.start, 1)});
+    }
+}
+
+void DrawList::Sort() {
+    const auto key = [](const Item& item) {
+        const Material& material = *item.material;
+        if (material.decal) return std::tuple{1, material.order, 0.0f};
+        if (material.blend == Blend::opaque) return std::tuple{0, material.order, item.distance};
+        return std::tuple{2, material.order, -item.distance};
+    };
+    std::ranges::stable_sort(items_, {}, key);
+}
+
+}  // namespace engine

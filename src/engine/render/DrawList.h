@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// What one frame draws, gathered from the renderers without touching the graphics card.
+class DrawList {
+public:
+    struct Range {
+        int first = 0, count = 0;
+    };
+
+    /// Where a renderer shows.
+    struct Appearance {
+        bool itself = false, shadow = false, reflection = false;
+    };
+
+    struct Item {
+        const Material* material = nullptr;
+        Appearance appearance;
+        float distance = 0;  ///< From the eye to its middle.
+        MeshPtr mesh;        ///< Null: `vertices` are whole triangles.
+        Mat4 model{1};
+        Range vertices;   ///< Made for this frame, in world space; with a mesh, they stand in for its own.
+        Range instances;  ///< In world space.
+    };
+
+    /// Replaces the list with what `camera` sees.
+    void Gather(const Camera& camera, Scene& scene);
+
+    // For `Renderer::Submit`
+    void AddMesh(const MeshPtr& mesh, const Mat4& model);
+    /// Returns a copy of the mesh's vertices for the caller to put into world space.
+    Vertex* AddPosedMesh(const MeshPtr& mesh);
+    void AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model);
+    /// In world space. All quads of one renderer make one draw.
+    void AddQuad(const std::array<Vertex, 4>& corners);
+
+    Vec3 Eye() const { return eye_; }
+    Quat EyeRotation() const { return eyeRotation_; }
+
+    const Mat4& ViewProjection() const { return viewProjection_; }
+    /// Lays world points on the floor where their shadows fall.
+    const Mat4& ShadowProjection() const { return shadowProjection_; }
+    /// In drawing order: opaque from near to far, decals, then blended from far to near.
+    const std::vector<Item>& Items() const { return items_; }
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<Instance>& Instances() const { return instances_; }
+
+private:
+    Appearance AppearanceOf(const Renderer& renderer, const Bounds& bounds, const Lighting& lighting) const;
+    void AddDebugRays(Scene& scene);
+    void Sort();
+
+    Vec3 eye_;
+    Quat eyeRotation_;
+    Mat4 viewProjection_{1};
+    Mat4 shadowProjection_{1};
+    Frustum view_{Mat4{1}};
+
+    Item next_;  ///< What the renderer being asked has in common with its items.
+    bool quadsBegun_ = false;
+    std::vector<Item> items_;
+    std::vector<Vertex> vertices_;
+    std::vector<Instance> instances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/gl/Gpu.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr float kWantedAnisotropy = 8;
+
+bool GlStringHas(GLenum name, std::string_view part) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text && std::string_view{text}.find(part) != std::string_view::npos;
+}
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string{"a shader does not compile: "} + log);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void Upload(const Texture& texture) {
+    std::vector<Color32> pixels = texture.Pixels();
+    for (Color32& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = texture.GetSampling().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+template <class T>
+void Upload(GLenum target, GLuint& buffer, const std::vector<T>& data) {
+    if (!buffer) glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, vertexSource);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = "";
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string{"a shader does not link: "} + log);
+    }
+    return program;
+}
+
+Gpu::Gpu() {
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) software_ |= GlStringHas(GL_RENDERER, name);
+    if (!software_ && GlStringHas(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
+        anisotropy_ = std::min(anisotropy_, kWantedAnisotropy);
+    }
+}
+
+void Gpu::Bind(const TexturePtr& texture, bool sharp) {
+    TextureCopy& copy = textures_[texture.get()];
+    if (!copy.name) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    // An expired source is a new entry, or a texture that was freed and whose address is in use again.
+    const bool stale = copy.source.expired() || copy.revision != texture->Revision();
+    if (stale) Upload(*texture);
+    if (stale || copy.sharp != sharp) {
+        SetFilter(texture->GetSampling(), sharp);
+        copy = {texture, copy.name, texture->Revision(), sharp};
+    }
+}
+
+void Gpu::SetFilter(const Sampling& sampling, bool sharp) const {
+    const GLint mipmapped = sharp ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : GL_LINEAR);
+    if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sharp ? anisotropy_ : 1);
+}
+
+const Gpu::MeshBuffers& Gpu::BuffersOf(const MeshPtr& mesh) {
+    MeshCopy& copy = meshes_[mesh.get()];
+    if (copy.source.expired()) {
+        copy.source = mesh;
+        Upload(GL_ARRAY_BUFFER, copy.buffers.vertices, mesh->Vertices());
+        Upload(GL_ELEMENT_ARRAY_BUFFER, copy.buffers.indices, mesh->Indices());
+    }
+    return copy.buffers;
+}
+
+void Gpu::ReleaseUnused() {
+    std::erase_if(textures_, [](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        if (copy.source.expired()) glDeleteTextures(1, &copy.name);
+        return copy.source.expired();
+    });
+    std::erase_if(meshes_, [](const auto& entry) {
+        const MeshCopy& copy = entry.second;
+        const GLuint names[] = {copy.buffers.vertices, copy.buffers.indices};
+        if (copy.source.expired()) glDeleteBuffers(2, names);
+        return copy.source.expired();
+    });
+}
+
+}  // namespace engine

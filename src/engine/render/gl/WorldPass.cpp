@@ -1,0 +1,195 @@
+#include "engine/render/gl/WorldPass.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+/// What lies on the floor is drawn this much of the way toward the eye: the same pixels, but clearly in front.
+constexpr float kDecalLift = 0.002f;
+
+Vec3 RgbOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+template <class T>
+void Stream(GLuint buffer, const std::vector<T>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+/// Points an attribute at floats in the bound buffer of `T`s.
+template <class T>
+void PointAt(GLuint attribute, int floats, int first, std::size_t member) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(T),
+                          reinterpret_cast<const void*>(first * sizeof(T) + member));
+}
+
+/// Takes each point to the spot on the floor where the eye sees its mirror image.
+Mat4 MirrorOntoFloor(Vec3 eye) {
+    Mat4 matrix{eye.y};
+    matrix[1] = {eye.x, 0, eye.z, 1};
+    return matrix;
+}
+
+}  // namespace
+
+WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu) {
+    glGenBuffers(1, &frameVertices_);
+    glGenBuffers(1, &frameInstances_);
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    for (GLuint i = SurfaceShader::instanceColor; i < SurfaceShader::instanceMatrix + 4; ++i)
+        glVertexAttribDivisor(i, 1);
+    glBindVertexArray(0);
+}
+
+void WorldPass::Draw(Scene& scene, int width, int height, bool smooth) {
+    const Camera* camera = Camera::Active();
+    lighting_ = &scene.System<Lighting>();
+    smooth_ = smooth;
+    const bool multisampled = camera && smooth && multisampler_.Begin(width, height);
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(lighting_->background.r, lighting_->background.g, lighting_->background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!camera) return;
+
+    list_.Gather(*camera, scene);
+    glBindVertexArray(vertexArray_);
+    Stream(frameVertices_, list_.Vertices());
+    Stream(frameInstances_, list_.Instances());
+    DrawItems();
+
+    glBindVertexArray(0);
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    if (multisampled) multisampler_.End();
+}
+
+void WorldPass::DrawItems() {
+    const Mat4& toClip = list_.ViewProjection();
+    const Mat4 onFloor = toClip * Compose(list_.Eye() * kDecalLift, {}, Vec3{1 - kDecalLift});
+    const auto drawThose = [&](const Mat4& matrix, auto wanted) {
+        for (const Item& item : list_.Items()) {
+            if (item.appearance.itself && wanted(*item.material)) DrawSurface(item, matrix);
+        }
+    };
+
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    drawThose(toClip, [](const Material& m) { return !m.decal && m.blend == Blend::opaque; });
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawThose(onFloor, [](const Material& m) { return m.decal; });
+    DrawReflections(onFloor);
+    DrawShadows(onFloor);
+    drawThose(toClip, [](const Material& m) { return !m.decal && m.blend != Blend::opaque; });
+}
+
+void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned features) {
+    const Material& material = *item.material;
+    const bool mirrored = features & SurfaceShader::reflection;
+    if (material.shading == Shading::lit && !mirrored) features |= SurfaceShader::lit;
+    if (material.shading == Shading::stroke) features |= SurfaceShader::stroke;
+    if (material.texture) features |= SurfaceShader::textured;
+    if (item.instances.count > 0) features |= SurfaceShader::instanced;
+    const SurfaceShader& shader = Use(features, toClip);
+
+    const Color color = material.color;
+    glUniform4f(shader.color, color.r, color.g, color.b, material.blend == Blend::opaque ? 1 : color.a);
+    glUniform2f(shader.surface, material.gloss, material.blend == Blend::additive ? 0 : 1);
+    if (features & SurfaceShader::lit) {
+        const Lighting& l = *lighting_;
+        const Vec3 light[] = {list_.Eye(), l.toKey, RgbOf(l.key), RgbOf(l.sky), RgbOf(l.ground), RgbOf(l.rim)};
+        glUniform3fv(shader.light, std::size(light), glm::value_ptr(light[0]));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3{item.model});
+        glUniformMatrix3fv(shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    if (mirrored) glUniform2f(shader.reflectionFade, lighting_->reflection, 1 / lighting_->reflectionHeight);
+    if (material.texture) gpu_.Bind(material.texture, smooth_);
+
+    const bool insideOut = glm::determinant(glm::mat3{item.model}) < 0;
+    glFrontFace(insideOut == mirrored ? GL_CW : GL_CCW);
+    DrawGeometry(item, shader);
+}
+
+void WorldPass::DrawReflections(const Mat4& onFloor) {
+    const Mat4 toClip = onFloor * MirrorOntoFloor(list_.Eye());
+    for (const Item& item : list_.Items()) {
+        if (item.appearance.reflection) DrawSurface(item, toClip, SurfaceShader::reflection);
+    }
+}
+
+void WorldPass::DrawShadows(const Mat4& onFloor) {
+    // The stencil lets each pixel be darkened once, however many triangles fall on it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glFrontFace(GL_CW);
+
+    const SurfaceShader& shader = Use(SurfaceShader::shadow, onFloor * list_.ShadowProjection());
+    const Color color = lighting_->shadow;
+    glUniform4f(shader.color, color.r, color.g, color.b, color.a);
+    for (const Item& item : list_.Items()) {
+        if (item.appearance.shadow) DrawGeometry(item, shader);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+const SurfaceShader& WorldPass::Use(unsigned features, const Mat4& toClip) {
+    const SurfaceShader& shader = shaders_.try_emplace(features, features).first->second;
+    glUseProgram(shader.program);
+    glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+    return shader;
+}
+
+void WorldPass::DrawGeometry(const Item& item, const SurfaceShader& shader) {
+    Switch(GL_CULL_FACE, !item.material->twoSided);
+    glUniformMatrix4fv(shader.model, 1, GL_FALSE, glm::value_ptr(item.model));
+
+    const Gpu::MeshBuffers buffers = item.mesh ? gpu_.BuffersOf(item.mesh) : Gpu::MeshBuffers{};
+    const int first = item.vertices.first;
+    glBindBuffer(GL_ARRAY_BUFFER, item.vertices.count > 0 ? frameVertices_ : buffers.vertices);
+    PointAt<Vertex>(SurfaceShader::position, 3, first, offsetof(Vertex, position));
+    PointAt<Vertex>(SurfaceShader::normal, 3, first, offsetof(Vertex, normal));
+    PointAt<Vertex>(SurfaceShader::uv, 2, first, offsetof(Vertex, uv));
+    PointAt<Vertex>(SurfaceShader::vertexColor, 4, first, offsetof(Vertex, color));
+    PointAt<Vertex>(SurfaceShader::tint, 1, first, offsetof(Vertex, tint));
+    if (!item.mesh) {
+        glDrawArrays(GL_TRIANGLES, 0, item.vertices.count);
+        return;
+    }
+
+    const auto indexCount = static_cast<GLsizei>(item.mesh->Indices().size());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    if (item.instances.count == 0) {
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, frameInstances_);
+    PointAt<Instance>(SurfaceShader::instanceColor, 4, item.instances.first, offsetof(Instance, color));
+    for (int column = 0; column < 4; ++column) {
+        PointAt<Instance>(SurfaceShader::instanceMatrix + column, 4, item.instances.first,
+                          offsetof(Instance, matrix) + column * sizeof(Vec4));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, item.instances.count);
+    for (GLuint i = SurfaceShader::instanceColor; i < SurfaceShader::instanceMatrix + 4; ++i)
+        glDisableVertexAttribArray(i);
+}
+
+}  // namespace engine
