@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsFrame.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/Graphics.h"
 
 namespace engine {
 namespace {
@@ -71,6 +73,7 @@ void Engine::RunFrame(bool draw) {
     mixer.RunFrame();
 
     // 8. Drawing.
+    RenderWorld::UpdateVisibility();
     if (draw) {
         Draw();
         window_->Present();
@@ -89,15 +92,17 @@ bool Engine::RunWindowFrame() {
 }
 
 bool Engine::SaveScreenshot(const std::string& path) {
-    Draw();
+    Draw(true);
     return window_->SavePng(path);
 }
 
-void Engine::Draw() {
+void Engine::Draw(bool still) {
     if (!window_)
         window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, false);
+    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    graphics_->gpu.ReleaseUnused();
 
-    // The world, through the active camera.
+    graphics_->world.Draw(scene, screenSize_, still || !graphics_->gpu.IsSoftware());
 
     // The UI on top.
     if (!uiRenderer_) uiRenderer_ = std::make_unique<UiRenderer>();

@@ -16,6 +16,7 @@ namespace engine {
 
 class UiRenderer;
 class Window;
+struct Graphics;
 
 struct EngineSettings {
     std::string title;
@@ -62,13 +63,15 @@ public:
 
 private:
     /// Draws into the window's back buffer, opening an off-screen one first if there is none.
-    void Draw();
+    /// A `still` is in no hurry, so it gets the smooth edges that otherwise only a graphics card can afford.
+    void Draw(bool still = false);
 
     EngineSettings settings_;
     Vec2 screenSize_;
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<UiRenderer> uiRenderer_;
+    std::unique_ptr<Graphics> graphics_;
 };
 
 }  // namespace engine

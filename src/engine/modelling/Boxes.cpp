@@ -16,7 +16,8 @@ Vec3 Core(Vec3 size, float& radius) {
     return size / 2.0f - radius;
 }
 
-/// Wraps a core in a skin `radius` thick: a ball cut into eighths that are pulled apart to the core's corners.
+/// Wraps a core in a skin `radius` thick: a ball cut into eighths that are pulled apart to the core's
+/// corners.
 Shape Inflate(Vec3 size, float radius, int steps) {
     const Vec3 core = Core(size, radius);
     const auto bend = [&](int step) {
@@ -70,7 +71,9 @@ Shape RoundedBox(Vec3 size, float radius) {
 }
 
 Shape Beam(Vec3 from, Vec3 to, Vec2 section, float bevel) {
-    return BevelledBox({section, Distance(from, to)}, bevel).Turn(LookRotation(to - from)).Move((from + to) / 2.0f);
+    return BevelledBox({section, Distance(from, to)}, bevel)
+        .Turn(LookRotation(to - from))
+        .Move((from + to) / 2.0f);
 }
 
 }  // namespace engine

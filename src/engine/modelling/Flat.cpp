@@ -25,9 +25,10 @@ std::vector<Vec2> Clockwise(std::vector<Vec2> outline) {
 /// Whether a, b, c is a corner of a clockwise outline that can be cut off.
 bool IsEar(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& left, Vec2 a, Vec2 b, Vec2 c) {
     return Turning(a, b, c) <= 0 && std::ranges::none_of(left, [&](std::uint32_t index) {
-        const Vec2 p = points[index];
-        return p != a && p != b && p != c && Turning(a, b, p) <= 0 && Turning(b, c, p) <= 0 && Turning(c, a, p) <= 0;
-    });
+               const Vec2 p = points[index];
+               return p != a && p != b && p != c && Turning(a, b, p) <= 0 && Turning(b, c, p) <= 0 &&
+                      Turning(c, a, p) <= 0;
+           });
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ std::vector<Vec2> RoundedRectangle(Vec2 size, float radius, int cornerSegments) 
     std::vector<Vec2> points;
     float angle = 0;
     for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        for (const Vec2 point : Arc(corner * (size / 2.0f - radius), radius, angle, angle + 90, cornerSegments))
+        for (const Vec2 point :
+             Arc(corner * (size / 2.0f - radius), radius, angle, angle + 90, cornerSegments))
             points.push_back(point);
         angle += 90;
     }

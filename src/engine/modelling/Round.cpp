@@ -99,8 +99,13 @@ Shape Sphere(float radius, int sides) {
 Shape Cylinder(float radius, float height, int sides, float bevel) {
     const float top = height / 2;
     bevel = std::min({bevel, radius, top});
-    return Lathe({{0, -top}, {radius - bevel, -top}, {radius, bevel - top}, {radius, top - bevel},
-                  {radius - bevel, top}, {0, top}}, sides, 40);
+    return Lathe({{0, -top},
+                  {radius - bevel, -top},
+                  {radius, bevel - top},
+                  {radius, top - bevel},
+                  {radius - bevel, top},
+                  {0, top}},
+                 sides, 40);
 }
 
 Shape Cone(float radius, float height, int sides) {
@@ -118,13 +123,16 @@ Shape Capsule(float radius, float height, int sides) {
 Shape Torus(float radius, float tubeRadius, int sides, int tubeSides) {
     return Surface(sides, tubeSides, [&](Vec2 uv) {
         const Vec2 out = AroundCircle(static_cast<int>(std::lround(uv.x * sides)), sides);
-        const Vec2 tube = AroundCircle(static_cast<int>(std::lround(uv.y * tubeSides)), tubeSides) * tubeRadius;
+        const Vec2 tube =
+            AroundCircle(static_cast<int>(std::lround(uv.y * tubeSides)), tubeSides) * tubeRadius;
         return Vec3{out.x * (radius + tube.x), tube.y, out.y * (radius + tube.x)};
     });
 }
 
 Shape Rod(Vec3 from, Vec3 to, float radius, int sides) {
-    return Cylinder(radius, Distance(from, to), sides).Turn(FromToRotation(kUp, to - from)).Move((from + to) / 2.0f);
+    return Cylinder(radius, Distance(from, to), sides)
+        .Turn(FromToRotation(kUp, to - from))
+        .Move((from + to) / 2.0f);
 }
 
 Shape Tube(const std::vector<Vec3>& path, float radius, int sides) {
@@ -138,8 +146,10 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides) {
         const Vec3 before = i > 0 ? path[i - 1] : path[loop ? last - 1 : 0];
         const Vec3 after = i < last ? path[i + 1] : path[loop ? 1 : last];
         // Turned as little as possible from ring to ring, so that the pipe does not twist.
-        frame = FromToRotation(frame * kUp, Normalized(path[i] - before) + Normalized(after - path[i])) * frame;
-        for (Vec3& point : rings.emplace_back(Ring({}, radius, radius, sides))) point = path[i] + frame * point;
+        frame =
+            FromToRotation(frame * kUp, Normalized(path[i] - before) + Normalized(after - path[i])) * frame;
+        for (Vec3& point : rings.emplace_back(Ring({}, radius, radius, sides)))
+            point = path[i] + frame * point;
     }
     return Loft(rings, !loop);
 }

@@ -45,7 +45,8 @@ std::tuple<long, long, long> Cell(Vec3 v, float size) {
 }
 
 void ReverseWinding(Shape& shape) {
-    for (std::size_t i = 0; i < shape.indices.size(); i += 3) std::swap(shape.indices[i + 1], shape.indices[i + 2]);
+    for (std::size_t i = 0; i < shape.indices.size(); i += 3)
+        std::swap(shape.indices[i + 1], shape.indices[i + 2]);
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ void Shape::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void Shape::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     // Where corners meet, as at the pole of a sphere, one half has no area and is left out.
-    const auto apart = [&](std::uint32_t i, std::uint32_t j) { return vertices[i].position != vertices[j].position; };
+    const auto apart = [&](std::uint32_t i, std::uint32_t j) {
+        return vertices[i].position != vertices[j].position;
+    };
     if (apart(a, b) && apart(b, c)) AddTriangle(a, b, c);
     if (apart(c, d) && apart(d, a)) AddTriangle(a, c, d);
 }
@@ -193,7 +196,8 @@ Shape& Shape::Facet() {
     separate.reserve(indices.size());
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vec3 normal = Direction(FaceNormal(*this, i));
-        for (int corner = 0; corner < 3; ++corner) separate.emplace_back(vertices[indices[i + corner]]).normal = normal;
+        for (int corner = 0; corner < 3; ++corner)
+            separate.emplace_back(vertices[indices[i + corner]]).normal = normal;
     }
     vertices = std::move(separate);
     std::iota(indices.begin(), indices.end(), 0);

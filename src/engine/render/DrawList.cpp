@@ -49,7 +49,8 @@ void DrawList::Gather(const Camera& camera, Scene& scene) {
 DrawList::Appearance DrawList::AppearanceOf(const Renderer& renderer, const Bounds& bounds,
                                             const Lighting& lighting) const {
     Appearance appearance{.itself = view_.Touches(bounds)};
-    if (!renderer.castsShadow || renderer.material->decal || bounds.Max().y <= 0 || eye_.y <= 0) return appearance;
+    if (!renderer.castsShadow || renderer.material->decal || bounds.Max().y <= 0 || eye_.y <= 0)
+        return appearance;
 
     appearance.shadow = view_.Touches(bounds.Transformed(shadowProjection_));
     appearance.reflection = lighting.reflection > 0 && bounds.Min().y < lighting.reflectionHeight &&
@@ -76,7 +77,8 @@ void DrawList::AddInstances(const MeshPtr& mesh, const std::vector<Instance>& co
     const int first = static_cast<int>(instances_.size());
     for (const Instance& copy : copies) {
         const Mat4 matrix = model * copy.matrix;
-        if (view_.Touches(mesh->LocalBounds().Transformed(matrix))) instances_.push_back({matrix, copy.color});
+        if (view_.Touches(mesh->LocalBounds().Transformed(matrix)))
+            instances_.push_back({matrix, copy.color});
     }
     const int count = static_cast<int>(instances_.size()) - first;
     if (count == 0) return;

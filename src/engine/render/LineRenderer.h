@@ -12,7 +12,8 @@ public:
     float width = 1;
     Color startColor, endColor;
     bool useWorldSpace = true;
-    /// Lies on the floor like paint, whatever the height of its points. Otherwise it turns to face the camera.
+    /// Lies on the floor like paint, whatever the height of its points. Otherwise it turns to face the
+    /// camera.
     bool flat = false;
 
     int VertexCount() const { return static_cast<int>(points_.size()); }

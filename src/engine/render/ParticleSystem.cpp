@@ -96,13 +96,15 @@ float ParticleSystem::AgeOf(const Particle& particle) const {
 }
 
 int ParticleSystem::ParticleCount() const {
-    return static_cast<int>(std::ranges::count_if(particles_, [&](const Particle& p) { return AgeOf(p) >= 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(particles_, [&](const Particle& p) { return AgeOf(p) >= 0; }));
 }
 
 Bounds ParticleSystem::WorldBounds() const {
     const Emission& e = emission_;
     const float reach = e.radius + e.speed.max * (Travel(e.drag, e.life.max) + e.stretch) +
-                        std::abs(e.gravity) * Fall(e.drag, e.life.max) + e.size.max * std::max(e.growth, 1.0f);
+                        std::abs(e.gravity) * Fall(e.drag, e.life.max) +
+                        e.size.max * std::max(e.growth, 1.0f);
     return {Owner().Position(), Vec3{reach * Owner().Scale().x}};
 }
 

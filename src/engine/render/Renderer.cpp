@@ -66,7 +66,8 @@ void SkinnedMeshRenderer::Bind(const std::vector<Transform*>& bones) {
     for (const Vertex& vertex : mesh_->Vertices()) {
         for (int i = 0; i < 4; ++i) {
             if (vertex.weights[i] <= 0) continue;
-            if (vertex.bones[i] >= bones_.size()) throw std::out_of_range("a mesh names a bone it is not given");
+            if (vertex.bones[i] >= bones_.size())
+                throw std::out_of_range("a mesh names a bone it is not given");
             BoundBone& bone = bones_[vertex.bones[i]];
             Enclose(bone.reach, {Vec3{bone.fromMesh * Vec4{vertex.position, 1}}, {}});
         }

@@ -12,7 +12,10 @@ std::pair<int, int> Covered(int index, int from, int to) {
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<Color32> pixels, Sampling sampling)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(std::move(pixels)), sampling_(sampling) {
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(std::move(pixels)),
+      sampling_(sampling) {
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 

@@ -34,7 +34,8 @@ void Upload(const Texture& texture) {
     std::vector<Color32> pixels = texture.Pixels();
     for (Color32& pixel : pixels) {
         if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = (*channel * pixel.a + 127) / 255;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
@@ -69,7 +70,8 @@ GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentS
 }
 
 Gpu::Gpu() {
-    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) software_ |= GlStringHas(GL_RENDERER, name);
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
+        software_ |= GlStringHas(GL_RENDERER, name);
     if (!software_ && GlStringHas(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
         anisotropy_ = std::min(anisotropy_, kWantedAnisotropy);
@@ -93,7 +95,8 @@ void Gpu::Bind(const TexturePtr& texture, bool sharp) {
 void Gpu::SetFilter(const Sampling& sampling, bool sharp) const {
     const GLint mipmapped = sharp ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : GL_LINEAR);
-    if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sharp ? anisotropy_ : 1);
+    if (anisotropy_ > 1)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sharp ? anisotropy_ : 1);
 }
 
 const Gpu::MeshBuffers& Gpu::BuffersOf(const MeshPtr& mesh) {

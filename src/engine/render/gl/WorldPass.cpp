@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-/// What lies on the floor is drawn this much of the way toward the eye: the same pixels, but clearly in front.
+/// What lies on the floor is drawn this much of the way toward the eye: the same pixels, but clearly in
+/// front.
 constexpr float kDecalLift = 0.002f;
 
 Vec3 RgbOf(Color color) {
@@ -22,7 +23,8 @@ void Switch(GLenum capability, bool on) {
 template <class T>
 void Stream(GLuint buffer, const std::vector<T>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+                 GL_STREAM_DRAW);
 }
 
 /// Points an attribute at floats in the bound buffer of `T`s.
@@ -52,7 +54,8 @@ WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu) {
     glBindVertexArray(0);
 }
 
-void WorldPass::Draw(Scene& scene, int width, int height, bool smooth) {
+void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
+    const auto width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     const Camera* camera = Camera::Active();
     lighting_ = &scene.System<Lighting>();
     smooth_ = smooth;
@@ -114,7 +117,8 @@ void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned featu
     glUniform2f(shader.surface, material.gloss, material.blend == Blend::additive ? 0 : 1);
     if (features & SurfaceShader::lit) {
         const Lighting& l = *lighting_;
-        const Vec3 light[] = {list_.Eye(), l.toKey, RgbOf(l.key), RgbOf(l.sky), RgbOf(l.ground), RgbOf(l.rim)};
+        const Vec3 light[] = {list_.Eye(),  l.toKey,         RgbOf(l.key),
+                              RgbOf(l.sky), RgbOf(l.ground), RgbOf(l.rim)};
         glUniform3fv(shader.light, std::size(light), glm::value_ptr(light[0]));
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3{item.model});
         glUniformMatrix3fv(shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));

@@ -15,7 +15,7 @@ public:
 
     /// `smooth` pays for soft edges and finer texture filtering.
     /// Leaves depth, stencil, culling and blending off, and no vertex array bound.
-    void Draw(Scene& scene, int width, int height, bool smooth);
+    void Draw(Scene& scene, Vec2 size, bool smooth);
 
 private:
     using Item = DrawList::Item;

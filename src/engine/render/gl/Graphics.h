@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/gl/WorldPass.h"
+
+namespace engine {
+
+/// All that draws with one GL context. Make it while that context is current.
+struct Graphics {
+    Gpu gpu;
+    WorldPass world{gpu};
+};
+
+}  // namespace engine
