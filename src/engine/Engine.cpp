@@ -5,9 +5,9 @@
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsFrame.h"
 #include "engine/platform/Window.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/Graphics.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 namespace {
