@@ -58,7 +58,7 @@ Shape Inflate(Vec3 size, float radius, int steps) {
 
 Shape Box(Vec3 size) {
     Shape cube;
-    for (const Quat turn : FaceTurns()) cube.Add(Quad({1, 1}).Move({0, 0, -0.5f}).Turn(turn));
+    for (const Quat& turn : FaceTurns()) cube.Add(Quad({1, 1}).Move({0, 0, -0.5f}).Turn(turn));
     return cube.Scale(size);
 }
 

@@ -54,7 +54,7 @@ Shape Disc(float radius, int sides) {
 Shape Polygon(const std::vector<Vec2>& outline) {
     const std::vector<Vec2> points = Clockwise(outline);
     Shape shape;
-    for (const Vec2 point : points) shape.vertices.push_back({{point, 0}, -kForward});
+    for (const Vec2& point : points) shape.vertices.push_back({{point, 0}, -kForward});
     const Bounds bounds = shape.GetBounds();
     for (Vertex& vertex : shape.vertices)
         vertex.uv = Vec2{vertex.position - bounds.Min()} / glm::max(Vec2{bounds.Size()}, 1e-6f);

@@ -14,8 +14,8 @@ std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegr
 std::vector<Vec2> RoundedRectangle(Vec2 size, float radius, int cornerSegments) {
     std::vector<Vec2> points;
     float angle = 0;
-    for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        for (const Vec2 point :
+    for (const Vec2& corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        for (const Vec2& point :
              Arc(corner * (size / 2.0f - radius), radius, angle, angle + 90, cornerSegments))
             points.push_back(point);
         angle += 90;
@@ -32,7 +32,7 @@ std::vector<Vec2> Star(int points, float outerRadius, float innerRadius) {
 
 std::vector<Vec3> Ring(Vec3 centre, float radiusX, float radiusZ, int sides) {
     std::vector<Vec3> ring;
-    for (const Vec2 point : Arc({}, 1, 0, 360, sides))
+    for (const Vec2& point : Arc({}, 1, 0, 360, sides))
         ring.push_back(centre + Vec3{point.x * radiusX, 0, point.y * radiusZ});
     ring.pop_back();
     return ring;

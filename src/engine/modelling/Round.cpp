@@ -23,14 +23,14 @@ Vec2 EdgeNormal(Vec2 from, Vec2 to) {
 
 Vec3 Middle(const std::vector<Vec3>& ring) {
     Vec3 sum;
-    for (const Vec3 point : ring) sum += point;
+    for (const Vec3& point : ring) sum += point;
     return sum / static_cast<float>(ring.size());
 }
 
 /// A flat lid that faces down when its ring runs from +x toward +z.
 Shape Lid(const std::vector<Vec3>& ring) {
     Shape lid;
-    for (const Vec3 point : ring) lid.vertices.push_back({point});
+    for (const Vec3& point : ring) lid.vertices.push_back({point});
     lid.vertices.push_back({Middle(ring)});
     const auto count = static_cast<std::uint32_t>(ring.size());
     for (std::uint32_t i = 0; i < count; ++i) lid.AddTriangle(count, i, (i + 1) % count);
@@ -116,7 +116,7 @@ Shape Capsule(float radius, float height, int sides) {
     const float shoulder = std::max(height / 2 - radius, 0.0f);
     const int segments = std::max(sides / 4, 2);
     std::vector<Vec2> profile = ProfileArc(-shoulder, radius, -90, 0, segments);
-    for (const Vec2 point : ProfileArc(shoulder, radius, 0, 90, segments)) profile.push_back(point);
+    for (const Vec2& point : ProfileArc(shoulder, radius, 0, 90, segments)) profile.push_back(point);
     return Lathe(profile, sides, 120);
 }
 

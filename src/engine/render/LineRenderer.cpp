@@ -20,7 +20,7 @@ void LineRenderer::SetPosition(int index, Vec3 position) {
 std::vector<Vec3> LineRenderer::WorldPath() const {
     std::vector<Vec3> path;
     path.reserve(points_.size());
-    for (const Vec3 point : points_) {
+    for (const Vec3& point : points_) {
         Vec3 world = useWorldSpace ? point : Owner().TransformPoint(point);
         if (flat) world.y = 0;
         if (path.empty() || Distance(path.back(), world) > kSamePoint) path.push_back(world);
@@ -31,7 +31,7 @@ std::vector<Vec3> LineRenderer::WorldPath() const {
 Bounds LineRenderer::WorldBounds() const {
     const std::vector<Vec3> path = WorldPath();
     Bounds bounds{path.empty() ? Owner().Position() : path.front(), {}};
-    for (const Vec3 point : path) bounds.Encapsulate({point, Vec3{width / 2}});
+    for (const Vec3& point : path) bounds.Encapsulate({point, Vec3{width / 2}});
     return bounds;
 }
 
