@@ -24,14 +24,15 @@ using Outline = std::vector<Vec2>;
 
 /// A web of cracks: spokes from the impact to the edge, crossed by uneven rings.
 std::vector<Outline> CrackedPieces() {
-    constexpr Vec2 kSpokeEnds[] = {{1, 0.1f},   {1, 1},   {0.3f, 1},    {-0.25f, 1}, {-1, 1},
+    constexpr Vec2 kSpokeEnds[] = {{1, 0.1f},   {1, 1},   {0.3f, 1},   {-0.25f, 1}, {-1, 1},
                                    {-1, -0.1f}, {-1, -1}, {-0.2f, -1}, {0.3f, -1},  {1, -1}};
     Random random{7};
     std::vector<Outline> spokes;
     for (const Vec2& end : kSpokeEnds) {
         Outline& spoke = spokes.emplace_back();
         for (const float ring : kCrackRings)
-            spoke.push_back(Lerp(kImpact, end * kSize / 2.0f, ring < 1 ? ring * random.Float(0.75f, 1.25f) : 1));
+            spoke.push_back(
+                Lerp(kImpact, end * kSize / 2.0f, ring < 1 ? ring * random.Float(0.75f, 1.25f) : 1));
     }
     std::vector<Outline> pieces;
     for (std::size_t ring = 1; ring < std::size(kCrackRings); ++ring) {
@@ -49,9 +50,11 @@ MaterialPtr Glass(const std::vector<Outline>& cracks) {
     canvas.Translate({kSize.x / 2, -kSize.y / 2});
 
     const float haze = cracks.empty() ? 0.3f : 0.5f;
-    canvas.Fill(Brush::Linear(kSize / 2.0f, -kSize / 2.0f, {{0, Rgb(0xc8ecff, haze + 0.12f)}, {1, Rgb(0x8fd0ff, haze)}}));
+    canvas.Fill(Brush::Linear(kSize / 2.0f, -kSize / 2.0f,
+                              {{0, Rgb(0xc8ecff, haze + 0.12f)}, {1, Rgb(0x8fd0ff, haze)}}));
     for (const auto& [x, width] : {std::pair{-8.5f, 2.4f}, {-5.3f, 0.7f}, {3.5f, 1.3f}})
-        canvas.Fill(Path::Polygon({{x, -6}, {x + width, -6}, {x + width + 6, 6}, {x + 6, 6}}), kWhite.WithAlpha(0.16f));
+        canvas.Fill(Path::Polygon({{x, -6}, {x + width, -6}, {x + width + 6, 6}, {x + 6, 6}}),
+                    kWhite.WithAlpha(0.16f));
 
     const float rimHeight = world::kRimCentre.y - Hoop::kBoardCentre.y;
     canvas.Stroke(Path::Box({-3, rimHeight + 0.2f, 6, 4.4f}, 0.3f), kWhite, 0.5f);

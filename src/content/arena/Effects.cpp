@@ -16,22 +16,24 @@ constexpr int kSpriteSize = 64;
 /// `paint` takes points from -1 to 1 across the sprite.
 template <class Paint>
 MaterialPtr SpriteMaterial(Blend blend, int order, int size, Paint paint) {
-    return MakeMaterial({.texture = GenerateTexture(size, size, [&](Vec2 uv) { return paint(uv * 2.0f - 1.0f); }),
-                         .shading = Shading::unlit,
-                         .blend = blend,
-                         .twoSided = true,
-                         .order = order});
+    return MakeMaterial(
+        {.texture = GenerateTexture(size, size, [&](Vec2 uv) { return paint(uv * 2.0f - 1.0f); }),
+         .shading = Shading::unlit,
+         .blend = blend,
+         .twoSided = true,
+         .order = order});
 }
 
 /// A lumpy ball of smoke, lit from above.
 Color Puff(Vec2 p) {
-    constexpr Vec3 kLumps[] = {{-0.42f, 0.3f, 0.46f},  {0.12f, 0.46f, 0.48f}, {0.5f, 0.1f, 0.45f},
+    constexpr Vec3 kLumps[] = {{-0.42f, 0.3f, 0.46f}, {0.12f, 0.46f, 0.48f}, {0.5f, 0.1f, 0.45f},
                                {-0.5f, -0.2f, 0.44f}, {0.3f, -0.42f, 0.46f}, {-0.1f, -0.1f, 0.66f}};
     float shade = 0.8f, cover = 0;
     for (const Vec3& lump : kLumps) {
         const Vec2 within = (p - Vec2{lump}) / lump.z;
         const float inside = 1 - SmoothStep(0.94f, 1, glm::length(within));
-        shade = Lerp(shade, Lerp(1, 0.76f, SmoothStep(0.5f, 1.5f, glm::distance(within, {0.2f, 0.45f}))), inside);
+        shade =
+            Lerp(shade, Lerp(1, 0.76f, SmoothStep(0.5f, 1.5f, glm::distance(within, {0.2f, 0.45f}))), inside);
         cover = std::max(cover, inside);
     }
     return {std::sqrt(shade), shade, shade, cover};
@@ -47,7 +49,8 @@ Color Spark(Vec2 p) {
 
 Color Wave(Vec2 p) {
     const float radius = glm::length(p);
-    return kWhite.WithAlpha(std::pow(SmoothStep(0.6f, 0.94f, radius), 2.0f) * (1 - SmoothStep(0.95f, 0.99f, radius)));
+    return kWhite.WithAlpha(std::pow(SmoothStep(0.6f, 0.94f, radius), 2.0f) *
+                            (1 - SmoothStep(0.95f, 0.99f, radius)));
 }
 
 /// The spiky star of a comic-book bang.
@@ -83,42 +86,110 @@ struct Layer {
 std::vector<Layer> ExplosionLayers() {
     const Color smoke = Rgb(0x8f8aa8), clear = kWhite.WithAlpha(0);
     return {
-        {"Shock wave", SpriteMaterial(Blend::alpha, 1, 2 * kSpriteSize, Wave),
-         {.count = 1, .life = {0.6f, 0.6f}, .size = {6, 6}, .growth = 11, .facing = Facing::up,
+        {"Shock wave",
+         SpriteMaterial(Blend::alpha, 1, 2 * kSpriteSize, Wave),
+         {.count = 1,
+          .life = {0.6f, 0.6f},
+          .size = {6, 6},
+          .growth = 11,
+          .facing = Facing::up,
           .colors = {kWhite, Rgb(0xfff0b8, 0.7f), clear}}},
-        {"Smoke", SpriteMaterial(Blend::alpha, 2, 2 * kSpriteSize, Puff),
-         {.count = 9, .delay = {0.08f, 0.2f}, .life = {1.1f, 1.6f}, .radius = 3, .speed = {22, 40}, .cone = 85,
-          .drag = 4, .gravity = -26, .size = {4, 6}, .growth = 2,
-          .colors = {kRed, smoke.Shaded(0.7f), smoke, kSteel.WithAlpha(0.8f), clear}, .seed = 5}},
-        {"Fire", SpriteMaterial(Blend::alpha, 3, 2 * kSpriteSize, Puff),
-         {.count = 14, .delay = {0, 0.07f}, .life = {0.55f, 0.85f}, .radius = 1.5f, .speed = {18, 62}, .cone = 100,
-          .drag = 6, .gravity = -30, .size = {3.2f, 4.8f}, .growth = 2.2f,
-          .colors = {Rgb(0xfffbd0), kGold, Rgb(0xffa024), kOrange, Rgb(0xe0432c), smoke.WithAlpha(0)}, .seed = 3}},
-        {"Bang", SpriteMaterial(Blend::alpha, 4, 3 * kSpriteSize, Bang),
-         {.count = 1, .life = {0.22f, 0.22f}, .size = {10, 10}, .growth = 3.2f,
+        {"Smoke",
+         SpriteMaterial(Blend::alpha, 2, 2 * kSpriteSize, Puff),
+         {.count = 9,
+          .delay = {0.08f, 0.2f},
+          .life = {1.1f, 1.6f},
+          .radius = 3,
+          .speed = {22, 40},
+          .cone = 85,
+          .drag = 4,
+          .gravity = -26,
+          .size = {4, 6},
+          .growth = 2,
+          .colors = {kRed, smoke.Shaded(0.7f), smoke, kSteel.WithAlpha(0.8f), clear},
+          .seed = 5}},
+        {"Fire",
+         SpriteMaterial(Blend::alpha, 3, 2 * kSpriteSize, Puff),
+         {.count = 14,
+          .delay = {0, 0.07f},
+          .life = {0.55f, 0.85f},
+          .radius = 1.5f,
+          .speed = {18, 62},
+          .cone = 100,
+          .drag = 6,
+          .gravity = -30,
+          .size = {3.2f, 4.8f},
+          .growth = 2.2f,
+          .colors = {Rgb(0xfffbd0), kGold, Rgb(0xffa024), kOrange, Rgb(0xe0432c), smoke.WithAlpha(0)},
+          .seed = 3}},
+        {"Bang",
+         SpriteMaterial(Blend::alpha, 4, 3 * kSpriteSize, Bang),
+         {.count = 1,
+          .life = {0.22f, 0.22f},
+          .size = {10, 10},
+          .growth = 3.2f,
           .colors = {kWhite, kWhite, kWhite, clear}}},
-        {"Sparks", SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Spark),
-         {.count = 40, .life = {0.5f, 1}, .speed = {60, 150}, .cone = 95, .drag = 3, .gravity = 50,
-          .size = {0.5f, 0.9f}, .growth = 0.5f, .facing = Facing::velocity, .stretch = 0.07f,
+        {"Sparks",
+         SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Spark),
+         {.count = 40,
+          .life = {0.5f, 1},
+          .speed = {60, 150},
+          .cone = 95,
+          .drag = 3,
+          .gravity = 50,
+          .size = {0.5f, 0.9f},
+          .growth = 0.5f,
+          .facing = Facing::velocity,
+          .stretch = 0.07f,
           .colors = {kWhite, kGold, kGold, kOrange.WithAlpha(0)}}},
-        {"Confetti", SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Paper),
-         {.count = 70, .life = {1.3f, 1.9f}, .speed = {40, 130}, .cone = 70, .drag = 3.5f, .gravity = 36,
-          .size = {0.8f, 1.4f}, .spin = {-600, 600}, .colors = {kWhite, kWhite, kWhite, kWhite, clear},
-          .palette = {kOrange, kTeal, kGold, kRed, kWhite}, .seed = 9}},
+        {"Confetti",
+         SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Paper),
+         {.count = 70,
+          .life = {1.3f, 1.9f},
+          .speed = {40, 130},
+          .cone = 70,
+          .drag = 3.5f,
+          .gravity = 36,
+          .size = {0.8f, 1.4f},
+          .spin = {-600, 600},
+          .colors = {kWhite, kWhite, kWhite, kWhite, clear},
+          .palette = {kOrange, kTeal, kGold, kRed, kWhite},
+          .seed = 9}},
     };
 }
 
 std::vector<Layer> GlassLayers() {
     const Color clear = kWhite.WithAlpha(0);
     return {
-        {"Glass break", SpriteMaterial(Blend::alpha, 3, kSpriteSize, Splinter),
-         {.count = 110, .life = {1, 1.6f}, .radius = 4, .speed = {10, 48}, .drag = 1.6f, .gravity = 55,
-          .size = {0.5f, 1.6f}, .spin = {-500, 500}, .colors = {kWhite, kWhite, kWhite, clear}}},
-        {"Twinkles", SpriteMaterial(Blend::additive, 4, kSpriteSize, Twinkle),
-         {.count = 30, .delay = {0, 0.8f}, .life = {0.25f, 0.45f}, .radius = 11, .speed = {2, 8}, .gravity = 20,
-          .size = {2, 4}, .colors = {clear, kWhite, clear}, .seed = 2}},
-        {"Flash", SpriteMaterial(Blend::additive, 4, kSpriteSize, Glow),
-         {.count = 1, .life = {0.2f, 0.2f}, .size = {10, 10}, .growth = 2.2f, .colors = {Rgb(0xcfeeff, 0.8f), clear}}},
+        {"Glass break",
+         SpriteMaterial(Blend::alpha, 3, kSpriteSize, Splinter),
+         {.count = 110,
+          .life = {1, 1.6f},
+          .radius = 4,
+          .speed = {10, 48},
+          .drag = 1.6f,
+          .gravity = 55,
+          .size = {0.5f, 1.6f},
+          .spin = {-500, 500},
+          .colors = {kWhite, kWhite, kWhite, clear}}},
+        {"Twinkles",
+         SpriteMaterial(Blend::additive, 4, kSpriteSize, Twinkle),
+         {.count = 30,
+          .delay = {0, 0.8f},
+          .life = {0.25f, 0.45f},
+          .radius = 11,
+          .speed = {2, 8},
+          .gravity = 20,
+          .size = {2, 4},
+          .colors = {clear, kWhite, clear},
+          .seed = 2}},
+        {"Flash",
+         SpriteMaterial(Blend::additive, 4, kSpriteSize, Glow),
+         {.count = 1,
+          .life = {0.2f, 0.2f},
+          .size = {10, 10},
+          .growth = 2.2f,
+          .colors = {Rgb(0xcfeeff, 0.8f), clear}}},
     };
 }
 
@@ -130,7 +201,8 @@ void AddLayer(Effect& effect, Object& object, const Layer& layer) {
 Color LinePattern(Vec2 uv) {
     const float out = std::abs(uv.x * 2 - 1);
     const float chevron = 1 - SmoothStep(0.11f, 0.14f, std::abs(uv.y - 0.68f + out * 0.55f));
-    const float white = std::max(SmoothStep(0.76f, 0.82f, out), chevron * (1 - SmoothStep(0.52f, 0.58f, out)));
+    const float white =
+        std::max(SmoothStep(0.76f, 0.82f, out), chevron * (1 - SmoothStep(0.52f, 0.58f, out)));
     return Lerp(Rgb(0x0fb9d8, 0.92f), kWhite, white);
 }
 

@@ -24,20 +24,24 @@ constexpr Vec2 kPostSection{4.4f, 4.2f};
 constexpr Vec3 kBoard = Hoop::kBoardCentre - kBaseSpot - kElbow;
 constexpr Vec3 kArmEnd = kBoard + Vec3{0, -3.9f, 1};
 constexpr Vec2 kArmSection{2.2f, 2.4f};
-constexpr Vec3 kPivot = Vec3{world::kRimCentre.x, world::kRimCentre.y, world::kBackboardZ} - kBaseSpot - kElbow;
+constexpr Vec3 kPivot =
+    Vec3{world::kRimCentre.x, world::kRimCentre.y, world::kBackboardZ} - kBaseSpot - kElbow;
 
 Shape Stand() {
     Shape stand = RoundedBox(kBaseSize, 1.3f).Move(kUp * (kBaseSize.y / 2)).Paint(kBlue);
-    stand.Add(BevelledBox({kBaseSize.x + 0.3f, 1.4f, kBaseSize.z + 0.3f}, 0.6f).Move(kUp * 0.7f).Paint(kNavy));
+    stand.Add(
+        BevelledBox({kBaseSize.x + 0.3f, 1.4f, kBaseSize.z + 0.3f}, 0.6f).Move(kUp * 0.7f).Paint(kNavy));
 
-    const Shape badge = Disc(2.7f).Paint(kWhite).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kOrange));
+    const Shape badge =
+        Disc(2.7f).Paint(kWhite).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kOrange));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.z / 2 - 0.06f}));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.x / 2 - 0.06f}).Turn(90, kUp).MirrorX());
 
     const auto up = [](float share) { return Lerp(kPostFoot, kElbow, share); };
     stand.Add(Beam(kPostFoot, up(0.8f), kPostSection, 0.9f).Paint(kBlue));
     for (const float share : {0.56f, 0.66f})
-        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.2f, 0.55f).Paint(share < 0.6f ? kTeal : kWhite));
+        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.2f, 0.55f)
+                      .Paint(share < 0.6f ? kTeal : kWhite));
     stand.Add(Beam(up(0.75f), kElbow, {2.6f, 2.6f}, 0.4f).Paint(kSteel));
     stand.Add(Rod({1.6f, 8, 6.5f}, kElbow + Vec3{1.1f, -1, 1}, 0.45f).Paint(kSteel).MirrorX());
     return stand.ShadeByHeight(0, 7, 0.72f);
@@ -46,7 +50,8 @@ Shape Stand() {
 Shape BoardFrame() {
     const Vec2 half = Vec2{Hoop::kBoardSize} / 2.0f;
     Shape frame = Beam({-half.x, half.y, 0}, {half.x, half.y, 0}, {0.7f, 0.5f}, 0.15f).Paint(kSteel);
-    frame.Add(BevelledBox({0.5f, 2 * half.y + 0.5f, 0.7f}, 0.15f).Move({half.x, 0, 0}).Paint(kSteel).MirrorX());
+    frame.Add(
+        BevelledBox({0.5f, 2 * half.y + 0.5f, 0.7f}, 0.15f).Move({half.x, 0, 0}).Paint(kSteel).MirrorX());
 
     const float low = -half.y - 0.1f, high = low + 4;
     const std::vector<Vec3> pad{{-half.x, high, 0}, {-half.x, low, 0}, {half.x, low, 0}, {half.x, high, 0}};
@@ -72,7 +77,9 @@ Shape Rim() {
     Shape rim = Torus(world::kRimRadius, Hoop::kRimTubeRadius, 32, 8);
     rim.Add(BevelledBox({1.7f, 0.4f, neck}, 0.12f).Move({0, 0, board - neck / 2}));
     rim.Add(BevelledBox({1.9f, 1.6f, 0.5f}, 0.15f).Move({0, -0.5f, board - 0.25f}));
-    rim.Add(Rod({0.6f, -1.1f, board - 0.3f}, {world::kRimRadius * 0.8f, -0.1f, world::kRimRadius * 0.6f}, 0.1f, 5).MirrorX());
+    rim.Add(
+        Rod({0.6f, -1.1f, board - 0.3f}, {world::kRimRadius * 0.8f, -0.1f, world::kRimRadius * 0.6f}, 0.1f, 5)
+            .MirrorX());
     return rim.Paint(kRimColor);
 }
 

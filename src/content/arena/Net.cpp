@@ -10,7 +10,8 @@ namespace {
 constexpr float kMouthRadius = world::kRimRadius - 0.05f;
 constexpr float kTailRadius = 1.15f;
 constexpr float kCordWidth = 0.15f;
-/// A cord is never drawn thinner than this for each unit of its distance, only fainter, so it does not flicker.
+/// A cord is never drawn thinner than this for each unit of its distance, only fainter, so it does not
+/// flicker.
 constexpr float kThinnestCord = 0.003f;
 
 constexpr float kStiffness = 170;
@@ -69,7 +70,8 @@ void Net::OnSolve() {
             Knot& knot = knots_[level][i];
             const int above = FirstAbove(level, i);
             const Vec3 rest = RestPosition(level, i);
-            const Vec3 pull = (displacedAbove[above] + displacedAbove[(above + 1) % kAround]) * (kCoupling / 2);
+            const Vec3 pull =
+                (displacedAbove[above] + displacedAbove[(above + 1) % kAround]) * (kCoupling / 2);
             knot.velocity += ((rest + pull - knot.position) * kStiffness - knot.velocity * kDamping) * step;
             knot.position = MoveTowards(rest, knot.position + knot.velocity * step, kMaxStretch);
             if (ball) GiveWayToBall(knot, ballVelocity);
@@ -96,11 +98,14 @@ void Net::Submit(DrawList& list) const {
     const float width = std::max(kCordWidth, Length(toEye) * kThinnestCord);
     const auto addCord = [&](Vec3 from, Vec3 to, Color color) {
         const Vec3 across = Normalized(Cross(to - from, toEye)) * (width / 2);
-        const auto corner = [&](Vec3 end, float side) { return Vertex{end + across * side, kUp, {side, 0}, color}; };
+        const auto corner = [&](Vec3 end, float side) {
+            return Vertex{end + across * side, kUp, {side, 0}, color};
+        };
         list.AddQuad({corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)});
     };
     for (int level = 1; level < kLevels; ++level) {
-        const Color color = (level == kLevels - 1 ? palette::kRed : palette::kWhite).WithAlpha(std::sqrt(kCordWidth / width));
+        const Color color =
+            (level == kLevels - 1 ? palette::kRed : palette::kWhite).WithAlpha(std::sqrt(kCordWidth / width));
         for (int i = 0; i < kAround; ++i) {
             const int above = FirstAbove(level, i);
             for (const int tie : {above, (above + 1) % kAround})

@@ -12,6 +12,8 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     BuildHud(court);
 
     // The place
+    court.hoop = BuildHoop(scene);
+    court.explosion = BuildExplosion(scene);
 
     // The athlete
     court.athlete = BuildSkeleton(scene, "Character_Root", world::kAthleteStart);
