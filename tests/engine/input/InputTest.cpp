@@ -1,0 +1,81 @@
+#include "engine/input/Input.h"
+
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace input;
+
+class InputTest : public EngineTest {
+protected:
+    InputDevice& device = app.input;
+};
+
+TEST_F(InputTest, FingersCountAsButtonsAndPutNoJumpIntoTheAxes) {
+    device.FingerDown(7, {100, 100});
+    RunFrames();
+    device.FingerDown(3, {300, 100});
+    RunFrames();
+    EXPECT_TRUE(Held(0) && Pressed(1) && !Pressed(0) && !Held(2));
+    EXPECT_EQ(Pointer(), Vec2(200, 100));
+    EXPECT_EQ(MouseAxes(), Vec2{});
+
+    device.FingerMove(3, {556, 100});
+    RunFrames();
+    EXPECT_FLOAT_EQ(MouseAxes().x, 22.08f);  // The mean moved a tenth of the screen.
+
+    device.FingerUp(7);
+    RunFrames();
+    EXPECT_TRUE(Held(0) && Released(1));
+    EXPECT_EQ(Pointer(), Vec2(328, 100));
+    RunFrames();
+    EXPECT_EQ(Pointer(), Vec2(556, 100));
+    EXPECT_EQ(MouseAxes(), Vec2{});
+}
+
+TEST_F(InputTest, TapsShorterThanAFrameAreEachSeenWhereTheyLanded) {
+    for (const float x : {10.0f, 20.0f}) {
+        device.MouseMove({x, 5});
+        device.MouseButton(0, true);
+        device.MouseButton(0, false);
+    }
+    for (const float x : {10.0f, 20.0f}) {
+        RunFrames();
+        EXPECT_TRUE(Fire1Pressed() && Fire1Held());
+        EXPECT_EQ(Pointer().x, x);
+        RunFrames();
+        EXPECT_TRUE(Fire1Released() && !Held(0));
+        EXPECT_EQ(Pointer().x, x);
+    }
+}
+
+TEST_F(InputTest, AClaimedPressIsOnlyEverHeld) {
+    device.FingerDown(1, {});
+    RunFrames();
+    ClaimPress();
+    EXPECT_TRUE(Held(0) && !Pressed(0) && !Fire1Held());
+    device.FingerUp(1);
+    RunFrames();
+    EXPECT_FALSE(Fire1Released());
+    device.FingerDown(1, {});
+    RunFrames();
+    EXPECT_TRUE(Fire1Pressed());
+}
+
+TEST_F(InputTest, LosingFocusLiftsEverything) {
+    device.FingerDown(1, {});
+    device.MouseButton(2, true);
+    device.Key('d', true);
+    RunFrames();
+    EXPECT_EQ(KeyAxes(), Vec2(1, 0));
+    device.LiftAll();
+    device.FingerMove(1, {50, 50});
+    RunFrames();
+    EXPECT_TRUE(Released(0) && Released(2) && !KeyHeld('d'));
+    RunFrames();
+    EXPECT_FALSE(Held(0));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "Values.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "Failure.h"
+#include "Place.h"
+#include "Words.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/common/Common.h"
+#include "game/common/Slots.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+/// What a value reads in a scene that lacks its subject.
+constexpr const char* kAbsent = "absent";
+
+template <class T>
+std::string Text(const T& value) {
+    return fmt::format("{}", value);
+}
+
+template <class Enum>
+std::string NameOf(Enum value, std::initializer_list<const char*> names) {
+    return names.begin()[static_cast<int>(value)];
+}
+
+/// Reads from the scene's first `T`, whether or not its object is active.
+template <class T, class Read>
+std::function<std::string()> From(Read read) {
+    return [read, found = Ref<T>{}]() mutable -> std::string {
+        const auto& objects = ActiveScene().Objects();
+        for (std::size_t i = 0; !found && i < objects.size(); ++i) found = objects[i]->Get<T>();
+        return found ? Text(read(*found)) : kAbsent;
+    };
+}
+
+const std::map<std::string, std::function<std::string()>>& NamedValues() {
+    static const std::map<std::string, std::function<std::string()>> values{
+        {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
+        {"loads", [] { return Text(ActiveScene().LoadCount()); }},
+        {"timeScale", [] { return Text(TimeScale()); }},
+        {"errors", [] { return Text(ErrorCount()); }},
+
+        // The athlete
+
+        // The score
+
+        // Cameras and replay
+
+        // Props
+
+        // The tutorial
+    };
+    return values;
+}
+
+/// `slot.N`, and `x.L`, `y.L`, `z.L` and `shown.L` of a landmark.
+std::function<std::string()> DottedValue(const std::string& kind, const std::string& of) {
+    if (kind == "slot") {
+        const int slot = Words{of}.TakeInt("the slot", 0, slots::kCount - 1);
+        return [slot] { return Text(Prefs().GetInt(slots::Key(slot))); };
+    }
+    if (kind == "shown") return [of] { return Text(SeenAt(ActiveScene().Landmark(of)) ? 1 : 0); };
+    if (kind != "x" && kind != "y" && kind != "z") return {};
+    return [of, axis = kind[0] - 'x']() -> std::string {
+        const Object* object = ActiveScene().Landmark(of);
+        return object ? Text(object->Position()[axis]) : kAbsent;
+    };
+}
+
+}  // namespace
+
+Value FindValue(const std::string& name) {
+    Value value{name};
+    if (const auto found = NamedValues().find(name); found != NamedValues().end()) {
+        value.read = found->second;
+    } else if (const std::size_t dot = name.find('.'); dot != std::string::npos && dot + 1 < name.size()) {
+        value.read = DottedValue(name.substr(0, dot), name.substr(dot + 1));
+    }
+    if (!value.read) throw Malformed(fmt::format("\"{}\" is not a value", name));
+    return value;
+}
+
+}  // namespace playtest
