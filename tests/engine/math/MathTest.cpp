@@ -16,7 +16,7 @@ TEST(Math, EulerTurnsAboutZThenXThenYInALeftHandedWorld) {
 }
 
 TEST(Math, EulerAnglesGiveTheRotationBack) {
-    for (const Vec3 angles : {Vec3{0}, Vec3{10, 200, 350}, Vec3{-40, 5, 120}, Vec3{90, 30, 20}, Vec3{270, 30, 0}}) {
+    for (const Vec3& angles : {Vec3{0}, Vec3{10, 200, 350}, Vec3{-40, 5, 120}, Vec3{90, 30, 20}, Vec3{270, 30, 0}}) {
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.05f);
     }
 }
@@ -26,7 +26,7 @@ TEST(Math, DegenerateInputStaysFinite) {
     EXPECT_FLOAT_EQ(Angle(Vec3{}, kUp), 90);
     EXPECT_EQ(LookRotation({}), Quat{});
     EXPECT_EQ(MoveTowards(kUp, kUp, 0), kUp);
-    for (const Vec3 direction : {kUp, -kUp, -kForward}) {
+    for (const Vec3& direction : {kUp, -kUp, -kForward}) {
         EXPECT_LT(Distance(LookRotation(direction) * kForward, direction), 1e-5f);
         EXPECT_LT(Distance(FromToRotation(direction, -direction) * direction, -direction), 1e-5f);
     }
