@@ -4,6 +4,7 @@
 #include "content/arena/Effects.h"
 #include "content/arena/Hoop.h"
 #include "content/athlete/Motion.h"
+#include "content/athlete/Outfit.h"
 #include "content/athlete/Skeleton.h"
 #include "content/hud/Hud.h"
 #include "content/impacts/Impacts.h"
@@ -49,6 +50,7 @@ struct Court {
 
     // The athlete's body
     Skeleton athlete;
+    Skins skins{};
     Motion motion;
 
     // Player control

@@ -17,6 +17,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
 
     // The athlete
     court.athlete = BuildSkeleton(scene, "Character_Root", world::kAthleteStart);
+    court.skins = Dress(court.athlete);
 
     // The ragdoll and what it hits
 
