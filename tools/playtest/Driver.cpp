@@ -29,7 +29,8 @@ void Driver::RunFrames(int count) {
 
 void Driver::RequireDown(int finger) const {
     if (IsDown(finger)) return;
-    throw Failure(finger == kMouse ? "the mouse has not been pressed" : fmt::format("finger {} is not down", finger));
+    throw Failure(finger == kMouse ? "the mouse has not been pressed"
+                                   : fmt::format("finger {} is not down", finger));
 }
 
 void Driver::Down(int finger, Vec2 at) {
@@ -86,7 +87,10 @@ void Driver::Key(char key) {
 Vec2 Driver::MonkeyTarget() {
     const std::vector<UiButton*> controls = VisibleControls(app.scene);
     if (!controls.empty() && monkey_.Float() < 0.5f) {
-        return controls[monkey_.Int(0, static_cast<int>(controls.size()))]->Owner().Get<UiRect>()->ScreenCentre();
+        return controls[monkey_.Int(0, static_cast<int>(controls.size()))]
+            ->Owner()
+            .Get<UiRect>()
+            ->ScreenCentre();
     }
     // Random touches seldom find what there is to grab, so some are aimed.
     constexpr std::array kAims{"athlete", "ball", "chair", "table"};

@@ -34,7 +34,8 @@ Place TakePlace(Words& words) {
 
 Step Slot(Words& words) {
     const int slot = words.TakeInt("the slot", 0, game::slots::kCount - 1);
-    const int value = words.TakeInt("the value", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const int value =
+        words.TakeInt("the value", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return [=](Driver& driver) {
         driver.app.preferences.SetInt(game::slots::Key(slot), value);
         driver.app.preferences.Save();
@@ -160,12 +161,14 @@ Script::Script(std::istream& text) {
                 repeats.push_back({number, lines_.size(), words.TakeInt("the count", 1, kMaxRepeats)});
             } else if (words.TakeIf("end")) {
                 if (repeats.empty()) throw Malformed("nothing is being repeated");
-                const std::vector<Line> body(lines_.begin() + static_cast<std::ptrdiff_t>(repeats.back().firstStep),
-                                             lines_.end());
-                for (int i = 1; i < repeats.back().times; ++i) lines_.insert(lines_.end(), body.begin(), body.end());
+                const std::vector<Line> body(
+                    lines_.begin() + static_cast<std::ptrdiff_t>(repeats.back().firstStep), lines_.end());
+                for (int i = 1; i < repeats.back().times; ++i)
+                    lines_.insert(lines_.end(), body.begin(), body.end());
                 repeats.pop_back();
             } else {
-                if (started && Words{line}.TakeIf("slot")) throw Malformed("slots are stored before the start");
+                if (started && Words{line}.TakeIf("slot"))
+                    throw Malformed("slots are stored before the start");
                 started |= Words{line}.TakeIf("start");
                 lines_.push_back({number, line, ParseStep(words)});
             }

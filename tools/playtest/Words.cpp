@@ -58,7 +58,8 @@ int Words::TakeInt(std::string_view what, int min, int max) {
 
 int Words::TakeFrames() {
     const std::optional<double> seconds = AsNumber(Take("a time"));
-    if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) throw Malformed("a time must be a number of seconds");
+    if (!seconds || *seconds < 0 || *seconds > kMaxSeconds)
+        throw Malformed("a time must be a number of seconds");
     return static_cast<int>(std::lround(*seconds * 60));
 }
 

@@ -16,7 +16,8 @@ TEST(Math, EulerTurnsAboutZThenXThenYInALeftHandedWorld) {
 }
 
 TEST(Math, EulerAnglesGiveTheRotationBack) {
-    for (const Vec3& angles : {Vec3{0}, Vec3{10, 200, 350}, Vec3{-40, 5, 120}, Vec3{90, 30, 20}, Vec3{270, 30, 0}}) {
+    for (const Vec3& angles :
+         {Vec3{0}, Vec3{10, 200, 350}, Vec3{-40, 5, 120}, Vec3{90, 30, 20}, Vec3{270, 30, 0}}) {
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.05f);
     }
 }

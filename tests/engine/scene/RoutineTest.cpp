@@ -4,7 +4,8 @@ namespace engine {
 namespace {
 
 /// Counts, does `then`, and waits, for ever.
-Routine Loop(int* count, Wait wait, std::function<void()> then = [] {}) {
+Routine Loop(
+    int* count, Wait wait, std::function<void()> then = [] {}) {
     for (;;) {
         ++*count;
         then();
@@ -53,9 +54,10 @@ TEST_F(RoutineTest, OutlivesDisablingButNotDeactivation) {
 }
 
 TEST_F(RoutineTest, MayEndItselfWhileItRuns) {
-    const std::function<void(Component&)> ways[] = {
-        [](Component& self) { self.StopRoutines("loop"); }, [](Component& self) { self.Owner().SetActive(false); },
-        [](Component& self) { self.Owner().DestroyNow(); }, [](Component&) { ActiveScene().Reload(); }};
+    const std::function<void(Component&)> ways[] = {[](Component& self) { self.StopRoutines("loop"); },
+                                                    [](Component& self) { self.Owner().SetActive(false); },
+                                                    [](Component& self) { self.Owner().DestroyNow(); },
+                                                    [](Component&) { ActiveScene().Reload(); }};
     for (const auto& end : ways) {
         count = 0;
         auto& self = scene.Create("self").Add<Component>();

@@ -72,8 +72,8 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
     SetTimeScale(1.2f);
     scene.Create("").Add<FrameWitness>(notes);
     RunFrames(2);
-    EXPECT_THAT(notes, ElementsAre("create", "first", "physics", "frame", "routine", "animate", "after", "solve",
-                                   "end", "disable", "destroy"));
+    EXPECT_THAT(notes, ElementsAre("create", "first", "physics", "frame", "routine", "animate", "after",
+                                   "solve", "end", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, PhysicsStepsFollowGameTimeWithoutDrift) {
@@ -132,7 +132,9 @@ TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
 }
 
 TEST_F(SceneTest, AnUnsetReferenceStopsTheLoadByName) {
-    const auto load = [&] { Load([](Scene& s) { s.Create("Court").Add<Needy>().hoop = &s.Create("Hoop"); }); };
+    const auto load = [&] {
+        Load([](Scene& s) { s.Create("Court").Add<Needy>().hoop = &s.Create("Hoop"); });
+    };
     EXPECT_THAT(load, testing::ThrowsMessage<SceneError>(testing::ContainsRegex("Needy.*Court.*ball")));
 }
 

@@ -52,7 +52,8 @@ Shape Hand() {
                      {knuckles + 0.115f, 0.025f, 0.033f}},
                     1};
     Shape hand = palm.Skin(kSides);
-    for (const auto& [z, length] : {std::pair{0.039f, 0.098f}, {0.013f, 0.106f}, {-0.013f, 0.098f}, {-0.039f, 0.08f}}) {
+    for (const auto& [z, length] :
+         {std::pair{0.039f, 0.098f}, {0.013f, 0.106f}, {-0.013f, 0.098f}, {-0.039f, 0.08f}}) {
         hand.Add(Finger(length, 0.0132f).Turn(-190 * z, kRight).Move({0, knuckles, z}));
     }
     return hand;

@@ -35,7 +35,8 @@ float BandY(Vec3 p) {
 /// Cropped close below the headband, and a rounded flat top above it.
 Shape Hair() {
     const Region cropped = [](Vec3 p) {
-        const float hairline = 0.695f + 0.075f * SmoothStep(-0.075f, -0.015f, p.z) + 0.2f * SmoothStep(0.035f, 0.1f, p.z);
+        const float hairline =
+            0.695f + 0.075f * SmoothStep(-0.075f, -0.015f, p.z) + 0.2f * SmoothStep(0.035f, 0.1f, p.z);
         return std::max(hairline - p.y, p.y - BandY(p) - 0.02f);
     };
     const Form top{{{0.815f, 0.114f, 0.126f, 0, 2.3f},
@@ -44,9 +45,11 @@ Shape Hair() {
                     {0.952f, 0.098f, 0.108f, -0.006f, 2.5f},
                     {0.965f, 0, 0, -0.006f}},
                    2};
-    Shape hair = top.Skin(20).Warp([](Vec3 p) { return p + kUp * (0.2f * p.z * InverseLerp(1, 0.83f, p.y)); });
+    Shape hair =
+        top.Skin(20).Warp([](Vec3 p) { return p + kUp * (0.2f * p.z * InverseLerp(1, 0.83f, p.y)); });
     hair.Paint([](Vec3 p) { return kHair.Shaded(Lerp(1, 1.5f, InverseLerp(0.86f, 0.97f, p.y))); });
-    return hair.Add(Cut(Inflate(Skull().Skin(24), [](Vec3) { return 0.003f; }), cropped).Paint(kHair)).Tint(0);
+    return hair.Add(Cut(Inflate(Skull().Skin(24), [](Vec3) { return 0.003f; }), cropped).Paint(kHair))
+        .Tint(0);
 }
 
 Shape Eyes() {

@@ -11,7 +11,8 @@ constexpr float Section::*kMeasures[] = {&Section::y, &Section::halfWidth, &Sect
                                          &Section::squareness};
 
 float CatmullRom(float before, float from, float to, float after, float t) {
-    const float a = to - before, b = 2 * before - 5 * from + 4 * to - after, c = 3 * (from - to) + after - before;
+    const float a = to - before, b = 2 * before - 5 * from + 4 * to - after,
+                c = 3 * (from - to) + after - before;
     return from + 0.5f * t * (a + t * (b + t * c));
 }
 
@@ -48,7 +49,8 @@ Form::Form(const std::vector<Section>& sections, int steps) {
         const float t = static_cast<float>(ring % steps) / static_cast<float>(steps);
         Section& made = rings_.emplace_back();
         for (const auto measure : kMeasures) {
-            made.*measure = CatmullRom(at(i - 1).*measure, at(i).*measure, at(i + 1).*measure, at(i + 2).*measure, t);
+            made.*measure =
+                CatmullRom(at(i - 1).*measure, at(i).*measure, at(i + 1).*measure, at(i + 2).*measure, t);
         }
     }
 }
@@ -68,7 +70,8 @@ Shape Form::Skin(int sides) const {
 }
 
 Vec3 Form::OnSurface(float x, float y, float side) const {
-    const auto above = std::find_if(rings_.begin() + 1, rings_.end() - 1, [&](const Section& s) { return s.y > y; });
+    const auto above =
+        std::find_if(rings_.begin() + 1, rings_.end() - 1, [&](const Section& s) { return s.y > y; });
     const Section& below = *(above - 1);
     Section section;
     for (const auto measure : kMeasures) {
@@ -96,8 +99,8 @@ Shape Cut(const Shape& shape, const Region& region) {
     const auto vertexAt = [&](std::uint32_t inside, std::uint32_t toward) {
         const auto [entry, isNew] = made.try_emplace({inside, toward}, kept.vertices.size());
         if (isNew) {
-            kept.vertices.push_back(
-                Mix(shape.vertices[inside], shape.vertices[toward], InverseLerp(depth[inside], depth[toward], 0)));
+            kept.vertices.push_back(Mix(shape.vertices[inside], shape.vertices[toward],
+                                        InverseLerp(depth[inside], depth[toward], 0)));
         }
         return entry->second;
     };
@@ -106,9 +109,11 @@ Shape Cut(const Shape& shape, const Region& region) {
         for (std::size_t i = 0; i < 3; ++i) {
             const std::uint32_t a = shape.indices[first + i], b = shape.indices[first + (i + 1) % 3];
             if (depth[a] < 0) corners.push_back(vertexAt(a, a));
-            if ((depth[a] < 0) != (depth[b] < 0)) corners.push_back(depth[a] < 0 ? vertexAt(a, b) : vertexAt(b, a));
+            if ((depth[a] < 0) != (depth[b] < 0))
+                corners.push_back(depth[a] < 0 ? vertexAt(a, b) : vertexAt(b, a));
         }
-        for (std::size_t i = 2; i < corners.size(); ++i) kept.AddTriangle(corners[0], corners[i - 1], corners[i]);
+        for (std::size_t i = 2; i < corners.size(); ++i)
+            kept.AddTriangle(corners[0], corners[i - 1], corners[i]);
     }
     return kept;
 }
@@ -139,7 +144,8 @@ void Share(Shape& shape, Bone bone, const std::function<float(Vec3)>& share) {
         const float taken = share(vertex.position);
         if (taken <= 0) continue;
         vertex.weights *= 1 - taken;
-        const auto lightest = static_cast<int>(std::min_element(&vertex.weights.x, &vertex.weights.x + 4) - &vertex.weights.x);
+        const auto lightest =
+            static_cast<int>(std::min_element(&vertex.weights.x, &vertex.weights.x + 4) - &vertex.weights.x);
         vertex.bones[lightest] = static_cast<std::uint8_t>(bone);
         vertex.weights[lightest] += taken;
     }
@@ -153,7 +159,8 @@ Shape BothSides(const Shape& right) {
     Shape left = right;
     left.Apply(Compose({}, {}, {-1, 1, 1}));
     for (Vertex& vertex : left.vertices) {
-        for (std::uint8_t& bone : vertex.bones) bone = static_cast<std::uint8_t>(LeftOf(static_cast<Bone>(bone)));
+        for (std::uint8_t& bone : vertex.bones)
+            bone = static_cast<std::uint8_t>(LeftOf(static_cast<Bone>(bone)));
     }
     return left.Add(right);
 }

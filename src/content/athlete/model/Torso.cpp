@@ -45,8 +45,9 @@ Shape Rig(const Shape& shape) {
     Joint(rigged, Bone::spine, 0.06f, 0.20f);
     Joint(rigged, Bone::chest, 0.20f, 0.38f);
     for (const auto& [shoulder, side] : {std::pair{Bone::leftShoulder, -1.0f}, {Bone::rightShoulder, 1.0f}}) {
-        Share(rigged, shoulder,
-              [side = side](Vec3 p) { return SmoothStep(0.06f, 0.2f, side * p.x) * SmoothStep(0.34f, 0.48f, p.y); });
+        Share(rigged, shoulder, [side = side](Vec3 p) {
+            return SmoothStep(0.06f, 0.2f, side * p.x) * SmoothStep(0.34f, 0.48f, p.y);
+        });
     }
     Joint(rigged, Bone::neck, 0.55f, 0.61f);
     Joint(rigged, Bone::head, 0.61f, 0.68f);
@@ -73,8 +74,10 @@ Shape BareTorso() {
 Shape Jersey() {
     Shape jersey = Cut(Inflate(Trunk().Skin(kSides), [](Vec3) { return kCloth; }), Covered);
     jersey.ShadeByHeight(0.07f, 0.2f, 0.84f);
-    jersey = Trim(jersey, [](Vec3 p) { return std::max(std::abs(p.z) - 0.03f, p.y - 0.4f); }, kDarkTrim);
-    jersey = Trim(jersey, [](Vec3 p) { return -Covered(p) - kEdging; }, kWhiteTrim);
+    jersey = Trim(
+        jersey, [](Vec3 p) { return std::max(std::abs(p.z) - 0.03f, p.y - 0.4f); }, kDarkTrim);
+    jersey = Trim(
+        jersey, [](Vec3 p) { return -Covered(p) - kEdging; }, kWhiteTrim);
     jersey.Add(Trunk().Wrap(Number(0.15f).Move({0, 0.315f, 0}), 1, 2 * kCloth));
     jersey.Add(Trunk().Wrap(Number(0.19f).Move({0, 0.345f, 0}), -1, 2.2f * kCloth));
     return Rig(jersey);
