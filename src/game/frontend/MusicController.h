@@ -2,10 +2,9 @@
 
 #include "game/common/Common.h"
 #include "game/common/SoundHolder.h"
+#include "game/impacts/PlayerPrefScript.h"
 
 namespace game {
-
-class PlayerPrefScript;
 
 /// Plays the twelve songs in turn, and the crowd's noise once there is a crowd. The first one made lives on
 /// through every scene load; any later one destroys its own object.
@@ -28,13 +27,17 @@ public:
     void LevelLoaded(int buildIndex);
 
 private:
-    bool IsMusicOn() const;
+    PlayerPrefScript& Settings() { return pPrefs ? *pPrefs : standIn_; }
+    bool IsMusicOn();
     void StartIfNeeded();
     void PlaySong();
     void NextSong();
     void CrowdNoise();
     Routine MusicWait(float time);
     Routine MusicWaitFive() { return MusicWait(WaitForFive); }
+
+    PlayerPrefScript standIn_;  ///< For a scene that has none.
+    bool silenced_ = false;     ///< No song plays and none is waited for.
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     /// A pop-up has appeared.
     static inline Push Offset;
 
-    UiRect* point = nullptr;  ///< The pooled root.
+    Object* point = nullptr;  ///< The pooled root; its position is a screen point.
     UiRect* floater = nullptr;
     UiText* value = nullptr;
     Camera* sideCam = nullptr;

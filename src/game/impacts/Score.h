@@ -95,8 +95,6 @@ public:
     static Score* GetScoreScript() { return scoreScript; }
     /// The objects that a slot from 8 to 28 unlocks.
     Group& UnlockGroup(int slot);
-    /// True from the start of the replay: what the posed bodies touch then must not count.
-    bool IsWatchingReplay() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -128,7 +126,10 @@ public:
 
 private:
     Routine Scoring();
+    void MergeRotation(int number, std::string_view word);
     void CountPin();
+    void ApplyJumpAssist();
+    void LoadHighScore();
     void Unlock(int slot);
     void KeepBestStreak();
     Routine ShowHighScore(Object* reminder);

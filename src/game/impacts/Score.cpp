@@ -1,0 +1,130 @@
+#include "game/impacts/Score.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/services/VideoCapture.h"
+#include "engine/ui/UiText.h"
+#include "game/impacts/FlopCollider.h"
+#include "game/impacts/PlayerPrefScript.h"
+#include "game/player/MoveOnCurve.h"
+#include "game/player/PlayerState.h"
+#include "game/replay/Recorder.h"
+
+namespace game {
+namespace {
+
+constexpr int kClockwise = 32, kCounterclockwise = 33, kBackFlip = 34, kFrontFlip = 35;
+
+/// By trick number. The hangs and the broken backboard come after these and are paid by their callers.
+constexpr std::array<float, 36> kTrickPoints{
+    10, 35, 50, 50, 100, 25, 20, 15, 15, 15, 25, 50, 30, 25,  10, 10,  // The swipe tricks
+    10, 15, 25, 25, 100, 25, 30, 15, 35, 25, 25, 20, 25, 125, 10, 10,  //
+    25, 25, 35, 35,                                                    // Whole spins and flips
+};
+
+std::string Whole(float value) {
+    return fmt::format("{:.0f}", value);
+}
+
+}  // namespace
+
+void Score::OnEnable() {
+    scoreScript = scoreScript_ref;
+    MoveOnCurve::ScoreStart.Attach(this, &Score::StartScore);
+    FlopCollider::FlopHits.Attach(this, &Score::FlopScore);
+    Log("Upload complete is not an event anymore");
+    Capture().StopRecording();
+    if (resetAllSlots) pPrefs->ResetAllSlots();
+    GetPrefs();
+}
+
+void Score::OnDisable() {
+    MoveOnCurve::ScoreStart.Detach(this, &Score::StartScore);
+    FlopCollider::FlopHits.Detach(this, &Score::FlopScore);
+    Log("Upload complete is not an event anymore");
+    SavePrefs();
+}
+
+void Score::OnFirstFrame() {
+    Capture().SetAudioResamplingQuality(1);
+    ScreenRequests& screen = Screen();
+    screen.autorotateToPortrait = screen.autorotateToPortraitUpsideDown = false;
+    screen.autorotateToLandscapeLeft = screen.autorotateToLandscapeRight = true;
+    screen.orientation = Orientation::autoRotation;
+
+    sounds.CopyFrom(Owner());
+    gameTimeScale = timeScaleInfo;
+    tricksCompleted.clear();
+    dunkName.clear();
+    dunkStreak = std::max(dunkStreak, 0);
+    dunksInARow = std::max(dunksInARow, 0);
+    ApplyJumpAssist();
+    BallPowerCheck();
+    StartScore();
+}
+
+void Score::StartScore() {
+    streak->SetText(std::to_string(dunkStreak));
+    LoadHighScore();
+    highScoreTxt->SetText(Whole(highScore));
+    StartRoutine(Scoring());
+}
+
+Routine Score::Scoring() {
+    while (replay->StateIs(RecordingState::recording)) {
+        // Halves go to the even neighbour.
+        heightHolder = std::nearbyint(state->maxDist);
+        if (heightHolder > curHeight) height->SetText(Whole(heightHolder));
+        scoreHolder = std::nearbyint(state->maxDist * std::max(dunkStreak, 1) + scoreCalc);
+        if (scoreHolder > curScore) score->SetText(Whole(scoreHolder));
+        highScore = std::max(highScore, scoreHolder);
+
+        scoreInt = static_cast<int>(scoreHolder);
+        curScore = scoreHolder;
+        curHeight = heightHolder;
+        co_await NextFrame();
+    }
+}
+
+void Score::AddToTrickList(int number) {
+    if (Recorder::Watching()) return;
+
+    std::string& name = trickNames.at(number);
+    switch (number) {
+        case kClockwise: name = "Clockwise " + Whole(cwTwist * 360); break;
+        case kCounterclockwise: name = "Counterclockwise " + Whole(ccwTwist * 360); break;
+        case kBackFlip: name = Whole(backFlip) + (backFlip > 1 ? " Back flips" : " Back flip"); break;
+        case kFrontFlip: name = Whole(frontFlip) + (frontFlip > 1 ? " Frontflips" : " Frontflip"); break;
+    }
+    tricksCompleted.push_back(name);
+    if (number < std::ssize(kTrickPoints)) scoreCalc += kTrickPoints[number];
+
+    MergeRotation(kClockwise, "Clockwise");
+    MergeRotation(kCounterclockwise, "Counterclockwise");
+    MergeRotation(kBackFlip, "Back flip");
+    MergeRotation(kFrontFlip, "Frontflip");
+    DisplayTrickNames();
+}
+
+/// Each kind of rotation keeps one entry, where it first stood, with the latest count.
+void Score::MergeRotation(int number, std::string_view word) {
+    const auto isOfKind = [word](const std::string& entry) { return entry.find(word) != std::string::npos; };
+    const auto marker = std::ranges::find_if(tricksCompleted, isOfKind);
+    if (marker == tricksCompleted.end()) return;
+    *marker = trickNames[number];
+    tricksCompleted.erase(std::remove_if(marker + 1, tricksCompleted.end(), isOfKind), tricksCompleted.end());
+}
+
+void Score::DisplayTrickNames() {
+    dunkName.clear();
+    bool noComma = true;
+    for (const std::string& entry : tricksCompleted)
+        dunkName += (std::exchange(noComma, false) ? " " : ", ") + entry;
+    dunkNameTxt->SetText(dunkName);
+}
+
+}  // namespace game
