@@ -18,6 +18,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     // The athlete
     court.athlete = BuildSkeleton(scene, "Character_Root", world::kAthleteStart);
     court.skins = Dress(court.athlete);
+    court.motion = BuildMotion(court.athlete);
 
     // The ragdoll and what it hits
 

@@ -10,6 +10,12 @@ void Blend(BonePose& pose, const BonePose& towards, float weight) {
     pose = {Lerp(pose.position, towards.position, weight), Lerp(pose.rotation, towards.rotation, weight)};
 }
 
+bool Holds(const Condition& condition, const AnimatorParameters& parameters) {
+    const float value = parameters.Get(condition.parameter);
+    if (condition.test == Condition::Test::equal) return value == condition.value;
+    return (std::abs(value) > condition.value) == (condition.test == Condition::Test::beyond);
+}
+
 }  // namespace
 
 Animator::Animator(const AnimatorController& controller, std::vector<Transform*> bones)
@@ -26,7 +32,7 @@ void Animator::Rebind() {
     parameters_ = {};
     layers_.clear();
     for (const AnimatorLayer& layer : controller_.layers)
-        layers_.push_back({{Playback{&layer.states.front()}}, layer.weight});
+        layers_.push_back({{Playback{&layer.states.front()}}, layer.weight, layer.weight});
 }
 
 void Animator::BindEvent(std::string name, std::function<void()> handler) {
@@ -41,8 +47,12 @@ void Animator::OnAnimate() {
     const float step = FrameTime() * speed;
     dueEvents_.clear();
     for (std::size_t i = 0; i < layers_.size() && step > 0; ++i) {
-        TakeTransition(controller_.layers[i], layers_[i]);
-        const float travel = Advance(layers_[i], step);
+        const AnimatorLayer& layer = controller_.layers[i];
+        LayerPlayer& player = layers_[i];
+        player.shownWeight =
+            MoveTowards(player.shownWeight, player.weight, step / std::max(layer.easeTime, step));
+        TakeTransition(layer, player);
+        const float travel = Advance(player, step);
         if (i == 0 && travel != 0) Owner().SetPosition(Owner().TransformPoint(kForward * travel));
     }
     WritePose();
@@ -54,9 +64,7 @@ void Animator::OnAnimate() {
 void Animator::TakeTransition(const AnimatorLayer& layer, LayerPlayer& player) const {
     const Playback current = player.playbacks.back();
     const AnimationClip& clip = current.state->clip;
-    const auto holds = [&](const Condition& condition) {
-        return parameters_.Get(condition.parameter) == static_cast<float>(condition.value);
-    };
+    const auto holds = [&](const Condition& condition) { return Holds(condition, parameters_); };
     for (const Transition& transition : current.state->transitions) {
         if (transition.exitTime && current.elapsed <= *transition.exitTime * clip.duration) continue;
         if (!std::ranges::all_of(transition.conditions, holds)) continue;
@@ -100,7 +108,7 @@ void Animator::WritePose() {
     pose_ = restPose_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorLayer& layer = controller_.layers[i];
-        const float weight = layers_[i].weight;
+        const float weight = layers_[i].shownWeight;
         if (weight == 0) continue;
         SampleLayer(layers_[i]);
         const auto layOver = [&](std::size_t bone) {

@@ -62,6 +62,7 @@ private:
         /// Oldest first. The last is the current state, and the only one whose events fire.
         std::vector<Playback> playbacks;
         float weight = 0;
+        float shownWeight = 0;  ///< Follows `weight` within the layer's ease time.
     };
 
     void TakeTransition(const AnimatorLayer& layer, LayerPlayer& player) const;

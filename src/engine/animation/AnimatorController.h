@@ -8,10 +8,14 @@
 
 namespace engine {
 
-/// Holds while a bool or int parameter has this value.
+/// Compares a parameter with a value.
 struct Condition {
+    /// `beyond` and `within` compare the parameter's magnitude.
+    enum class Test { equal, beyond, within };
+
     std::string parameter;
-    int value = 1;
+    float value = 1;
+    Test test = Test::equal;
 };
 
 struct Transition {
@@ -39,6 +43,8 @@ struct AnimatorLayer {
     float weight = 0;  ///< At the start.
     /// Its rotations are added to the pose below instead of replacing it.
     bool additive = false;
+    /// Seconds that the pose takes to follow a jump of the weight from 0 to 1 or back.
+    float easeTime = 0;
 
     int AddState(std::string name, AnimationClip clip) {
         states.push_back({std::move(name), std::move(clip)});

@@ -1,7 +1,6 @@
 #include "engine/ik/FullBodyIk.h"
 
-#include <array>
-
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -23,6 +22,7 @@ struct Task {
     const Limb* limb = nullptr;
     const Effector* effector = nullptr;
     float weight = 0;
+    float rotationWeight = 0;
     Vec3 goal;  ///< The effector's position, blended with the animated one by the weight.
 
     /// From the farthest that the limb reaches to the goal.
@@ -38,13 +38,6 @@ std::optional<Vec3> PositionOf(const Effector& effector) {
     return effector.target ? effector.target->Position() : effector.position;
 }
 
-Task TaskOf(const Limb& limb, const Effector& effector, float solverWeight) {
-    const std::optional<Vec3> position = PositionOf(effector);
-    if (!position) return {&limb, &effector};
-    const float weight = Clamp01(effector.positionWeight) * solverWeight;
-    return {&limb, &effector, weight, Lerp(limb.end->Position(), *position, weight)};
-}
-
 /// The turn of `bone`, up to a limit, that carries `point` towards `point + shift`.
 Quat TurnToShift(const Transform& bone, Vec3 point, Vec3 shift, float maxDegrees) {
     const Vec3 lever = point - bone.Position();
@@ -57,9 +50,9 @@ void Shrug(const Limb& arm, Vec3 shift, float maxDegrees) {
                            collarbone.Rotation());
 }
 
-void ShrugTowards(const Limb& arm, const Effector& shoulder, float solverWeight) {
+void ShrugTowards(const Limb& arm, const Effector& shoulder, float handWeight) {
     const std::optional<Vec3> position = PositionOf(shoulder);
-    const float weight = Clamp01(shoulder.positionWeight) * solverWeight;
+    const float weight = Clamp01(shoulder.positionWeight) * handWeight;
     if (position && weight > 0) Shrug(arm, *position - arm.upper->Position(), kMaxShrug * weight);
 }
 
@@ -84,15 +77,14 @@ void PullBody(const HumanoidRig& rig, const Hands& hands) {
 }
 
 /// Turns the end bone to the effector's rotation, as far as the joint goes.
-void TurnEnd(const Task& task, float solverWeight) {
+void TurnEnd(const Task& task) {
     const Effector& effector = *task.effector;
     const std::optional<Quat> rotation = effector.target ? effector.target->Rotation() : effector.rotation;
-    const float weight = Clamp01(effector.rotationWeight) * solverWeight;
-    if (!rotation || weight <= 0) return;
+    if (!rotation || task.rotationWeight <= 0) return;
     const Quat wanted = Inverse(task.limb->lower->Rotation()) * *rotation;
     const Quat bend = FromToRotation(kUp, wanted * kUp);
     const Quat possible = RotateTowards(Quat{}, bend, kMaxWristBend) * Inverse(bend) * wanted;
-    task.limb->end->SetLocalRotation(Slerp(task.limb->end->LocalRotation(), possible, weight));
+    task.limb->end->SetLocalRotation(Slerp(task.limb->end->LocalRotation(), possible, task.rotationWeight));
 }
 
 void ReachWithArm(const Task& hand, const BendConstraint& bend, const Transform& chest, float side) {
@@ -106,9 +98,18 @@ void ReachWithArm(const Task& hand, const BendConstraint& bend, const Transform&
 }  // namespace
 
 void FullBodyIk::OnSolve() {
-    const float overall = Clamp01(weight);
-    const Hands hands{TaskOf(rig_.leftArm, leftHand, overall), TaskOf(rig_.rightArm, rightHand, overall)};
-    const std::array feet{TaskOf(rig_.leftLeg, leftFoot, overall), TaskOf(rig_.rightLeg, rightFoot, overall)};
+    const float release = releaseTime > 0 ? FrameTime() / releaseTime : 1;
+    const auto taskOf = [&](const Limb& limb, const Effector& effector, Hold& hold) {
+        hold.position = std::max(Clamp01(effector.positionWeight * weight), hold.position - release);
+        hold.rotation = std::max(Clamp01(effector.rotationWeight * weight), hold.rotation - release);
+        const std::optional<Vec3> position = PositionOf(effector);
+        if (!position) return Task{&limb, &effector, 0, hold.rotation};
+        const Vec3 goal = Lerp(limb.end->Position(), *position, hold.position);
+        return Task{&limb, &effector, hold.position, hold.rotation, goal};
+    };
+    const Hands hands{taskOf(rig_.leftArm, leftHand, holds_[0]), taskOf(rig_.rightArm, rightHand, holds_[1])};
+    const std::array feet{taskOf(rig_.leftLeg, leftFoot, holds_[2]),
+                          taskOf(rig_.rightLeg, rightFoot, holds_[3])};
 
     // A shoulder only follows its effector while the hand does, or it would stay shrugged after letting go.
     ShrugTowards(rig_.leftArm, leftShoulder, hands[0].weight);
@@ -116,10 +117,10 @@ void FullBodyIk::OnSolve() {
     if (hands[0].weight > 0 || hands[1].weight > 0) PullBody(rig_, hands);
     ReachWithArm(hands[0], leftArmBend, *rig_.chest, -1);
     ReachWithArm(hands[1], rightArmBend, *rig_.chest, 1);
-    for (const Task& hand : hands) TurnEnd(hand, overall);
+    for (const Task& hand : hands) TurnEnd(hand);
     for (const Task& foot : feet) {
         if (foot.weight > 0) foot.limb->ReachFor(foot.goal, foot.limb->PoleTowards(foot.goal));
-        TurnEnd(foot, overall);
+        TurnEnd(foot);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/ik/Limb.h"
@@ -33,6 +34,8 @@ public:
     explicit FullBodyIk(const HumanoidRig& rig) : rig_(rig) {}
 
     float weight = 1;  ///< Scales every effector.
+    /// Seconds that a hand or foot takes to return to the animation when its weights drop at once.
+    float releaseTime = 0;
     Effector leftHand, rightHand;
     Effector leftShoulder, rightShoulder;
     Effector leftFoot, rightFoot;
@@ -41,7 +44,14 @@ public:
     void OnSolve() override;
 
 private:
+    /// The weights that an effector had in the last solve.
+    struct Hold {
+        float position = 0;
+        float rotation = 0;
+    };
+
     HumanoidRig rig_;
+    std::array<Hold, 4> holds_;
 };
 
 }  // namespace engine

@@ -29,9 +29,9 @@ LimbPose SolveLimb(Hinge hinge, float upperLength, Vec3 tip, Vec3 target, Vec3 p
 }
 
 Vec3 RelaxedElbow(Vec3 direction, float side) {
-    // Swinging from the middle of the arm's range leaves the one ambiguous direction inside the back.
-    const Vec3 middle{side * 0.8f, 0, 0.6f};
-    const Vec3 elbowThere{side * 0.3f, -0.87f, -0.4f};
+    // Swinging from the middle of the arm's range leaves the one ambiguous direction behind the spine.
+    const Vec3 middle{side * 0.3f, 0, 0.95f};
+    const Vec3 elbowThere{side * 0.55f, -0.82f, -0.17f};
     return FromToRotation(middle, direction) * elbowThere;
 }
 

@@ -1,0 +1,72 @@
+#include "content/athlete/clips/Clips.h"
+#include "content/athlete/clips/Shapes.h"
+
+namespace content {
+namespace {
+
+using namespace shapes;
+
+constexpr float kDriftTime = 2.4f;
+
+/// By "dunkNumber". Each keeps the ball high, where the hoop's guide looks for it.
+// clang-format off
+const Stance kDunkPoses[kDunkPoseCount] = {
+    {kStretched, {0.34f, 1.25f, 0.2f},   kPalm,   kLowWing,    kKneeDrive},                // The classic
+    {kArched,    {0.36f, 0.95f, -0.55f}, kOver,   kLead,       kHeelsBack,   {12, 0, 0}},  // Cocked back
+    {kStretched, {0.3f, 1.3f, 0.05f},    kOver,   kTrail,      kSplit,       {0, 25, 0}},  // The poster
+    {kTall,      {0.75f, 1.05f, 0.05f},  kPalm,   kHighWing,   kStar},                     // Star
+    {kStretched, {0.3f, 1.25f, 0.25f},   kOver,   kBehindHead, kOtherKnee},                // Lounging
+    {kArched,    {0.25f, 1.25f, 0.1f},   kPalm,   kTrail,      kStraight,    {38, 0, 0}},  // Gliding
+    {kCoiled,    {0.75f, 0.85f, -0.4f},  kOver,   kLead,       kStride},                   // Javelin
+    {kTall,      {0.42f, 1.2f, 0.15f},   kPalm,   kFlex,       kFrog},                     // Strongman
+    {kStretched, {0.42f, 1.15f, -0.12f}, kOver,   kWing,       kStride,      {8, 0, 0}},   // Soaring
+    {kTall,      {0.3f, 0.95f, 0.65f},   kUnder,  kTrail,      kKneeDrive},                // The waiter
+    {kArched,    {0.3f, 1.1f, -0.3f},    kOver,   kWing,       kScorpion,    {20, 0, 0}},  // Swan
+    {kStretched, {0.26f, 1.3f, 0.1f},    kPalm,   kOnHip,      kStraight},                 // The statue
+    {kCoiled,    {0.6f, 1.0f, -0.2f},    kPalm,   kGuard,      kKick,        {-8, 0, 0}},  // Flying kick
+    {kTall,      {0.45f, 1.15f, -0.1f},  kCupped, kLead,       kSeated},                   // Armchair
+    {kStretched, {0.25f, 1.3f, 0.15f},   kOver,   kLowWing,    kHeelsBack,   {0, 0, 24}},  // The leaner
+    {kArched,    {0.5f, 1.1f, -0.15f},   kPalm,   kPunch,      kOtherStride, {10, 0, 0}},  // Victory
+    {kTall,      {0.4f, 1.2f, 0},        kOver,   kWing,       kTucked},                   // Knees up
+};
+// clang-format on
+
+/// A held pose that keeps breathing: the back arches, and the ball, the free arm and the legs follow in turn.
+AnimationClip Drifting(const Stance& pose, float side) {
+    const auto at = [pose](float time) {
+        const auto wave = [&](float lag) { return std::sin(2 * kPi * (time / kDriftTime - lag)); };
+        Stance stance = pose;
+        stance.torso.bow -= 5 * wave(0);
+        stance.torso.turn += 5 * wave(0.05f);
+        stance.ball.z -= 0.11f * wave(0.08f);
+        stance.left.aim.y += 0.1f * wave(0.15f);
+        stance.left.wrist += 10 * wave(0.9f);
+        const auto scissor = [&](Leg& leg, float degrees) {
+            leg.ankle = AngleAxis(degrees, kRight) * leg.ankle;
+            leg.pitch += degrees;
+        };
+        scissor(stance.legs.right, 8 * wave(0.12f));
+        scissor(stance.legs.left, -8 * wave(0.22f));
+        return stance;
+    };
+    AnimationClip clip = StanceClip(kDriftTime, at, side);
+    clip.looping = true;
+    return clip;
+}
+
+}  // namespace
+
+AnimationClip DunkPoseClip(int number, float side) {
+    return Drifting(kDunkPoses[number], side);
+}
+
+AnimationClip TuckClip(float side) {
+    return Drifting({kHunched, {0.48f, 0.8f, 0.42f}, kPalm, kGuard, kTucked}, side);
+}
+
+AnimationClip TwirlClip(float side) {
+    return Drifting({kTall, {0.3f, 1.25f, 0.1f}, kPalm, kLowWing, {Swing(40, 95, 10), Swing(0, 12, 0, 50)}},
+                    side);
+}
+
+}  // namespace content

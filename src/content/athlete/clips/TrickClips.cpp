@@ -1,0 +1,57 @@
+#include "content/athlete/Motion.h"
+#include "content/athlete/clips/Clips.h"
+#include "content/athlete/clips/Shapes.h"
+
+namespace content {
+namespace {
+
+constexpr int kTrickNumberCount = 32;
+/// Seconds from a trick's last key back to the carry.
+constexpr float kRecovery = 0.2f;
+/// An event fires up to a frame after its time, and a hand-over must come while both hands are on the ball.
+constexpr float kEventLead = 0.012f;
+
+/// The ball-touch events that go with the holds of `keys`, played with the hand of `side`.
+std::vector<ClipEvent> BallEvents(const std::vector<StanceKey>& keys, float side) {
+    const auto both = [](const StanceKey& key) {
+        return key.value.left.hold == 1 && key.value.right.hold == 1;
+    };
+    const auto inRightHand = [&](const StanceKey& key) { return (key.value.right.hold == 1) == (side > 0); };
+    const auto oneHand = [&](const StanceKey& key) {
+        return inRightHand(key) ? "StartRightBallTouch" : "StartLeftBallTouch";
+    };
+    std::vector<ClipEvent> events{{0, oneHand(keys.front())}};
+    for (std::size_t i = 1; i + 1 < keys.size(); ++i) {
+        if (!both(keys[i])) continue;
+        const float time = keys[i].time - kEventLead;
+        if (!both(keys[i + 1])) {
+            events.push_back({time, oneHand(keys[i + 1])});
+        } else if (!both(keys[i - 1])) {
+            events.push_back(
+                {time, inRightHand(keys[i - 1]) ? "StartBothBallTouchRight" : "StartBothBallTouchLeft"});
+        }
+    }
+    return events;
+}
+
+}  // namespace
+
+AnimationClip TrickClip(const Trick& trick, float side) {
+    const float duration = trick.keys.back().time + kRecovery;
+    std::vector<StanceKey> keys{{0, shapes::kCarry}};
+    keys.insert(keys.end(), trick.keys.begin(), trick.keys.end());
+    keys.push_back({duration, trick.ChangesHands() ? Mirrored(shapes::kCarry) : shapes::kCarry});
+
+    AnimationClip clip = StanceClip(duration, Performance(keys), side);
+    clip.events = BallEvents(keys, side);
+    clip.events.push_back({duration, "TrickReset", trick.number});
+    return clip;
+}
+
+std::vector<std::string> TrickClipNames() {
+    std::vector<std::string> names(kTrickNumberCount, "Freestyle");
+    for (const Trick& trick : Tricks()) names[trick.number] = trick.name;
+    return names;
+}
+
+}  // namespace content
