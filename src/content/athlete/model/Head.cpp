@@ -46,7 +46,7 @@ Shape Hair() {
                     {0.965f, 0, 0, -0.006f}},
                    2};
     Shape hair =
-        top.Skin(20).Warp([](Vec3 p) { return p + kUp * (0.2f * p.z * InverseLerp(1, 0.83f, p.y)); });
+        top.Skin(24).Warp([](Vec3 p) { return p + kUp * (0.2f * p.z * InverseLerp(1, 0.83f, p.y)); });
     hair.Paint([](Vec3 p) { return kHair.Shaded(Lerp(1, 1.5f, InverseLerp(0.86f, 0.97f, p.y))); });
     return hair.Add(Cut(Inflate(Skull().Skin(24), [](Vec3) { return 0.003f; }), cropped).Paint(kHair))
         .Tint(0);
@@ -63,7 +63,7 @@ Shape Eyes() {
 
 Shape Brows() {
     const auto at = [](float x, float y) { return Skull().Front(x, kEyeY + y) + kForward * 0.001f; };
-    return Tube({at(0.020f, 0.034f), at(0.040f, 0.041f), at(0.062f, 0.043f), at(0.079f, 0.036f)}, 0.0072f, 6)
+    return Tube({at(0.021f, 0.037f), at(0.040f, 0.042f), at(0.061f, 0.041f), at(0.078f, 0.033f)}, 0.0072f, 6)
         .Paint(kHair)
         .Tint(0)
         .MirrorX();
@@ -106,8 +106,8 @@ Shape Head() {
 
 Shape Headband() {
     const Form band{{{0, 0.112f, 0.124f, 0, 2.3f},
-                     {0.004f, 0.122f, 0.134f, 0, 2.3f},
-                     {0.034f, 0.125f, 0.137f, -0.001f, 2.35f},
+                     {0.004f, 0.123f, 0.135f, 0, 2.3f},
+                     {0.034f, 0.129f, 0.141f, -0.001f, 2.35f},
                      {0.040f, 0.116f, 0.128f, -0.001f, 2.35f}},
                     1};
     return Attach(band.Skin(24).Warp([](Vec3 p) { return p + kUp * BandY(p); }), Bone::head);

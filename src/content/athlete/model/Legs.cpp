@@ -45,8 +45,8 @@ Shape ShortsLeg() {
                     {-0.300f, 0.106f, 0.120f, 0.004f},
                     {-0.190f, 0.107f, 0.124f, 0.002f},
                     {-0.090f, 0.102f, 0.126f, -0.004f},
-                    {-0.010f, 0.088f, 0.116f, -0.006f},
-                    {0.060f, 0.060f, 0.085f}},
+                    {-0.010f, 0.092f, 0.118f, -0.005f, 2.2f},
+                    {0.066f, 0.070f, 0.096f}},
                    2};
     // Toward the waist each leg leans into the seat, so that the hips are one smooth form.
     Shape cloth = leg.Skin(20).Warp([](Vec3 p) { return p - kRight * (0.012f * SmoothStep(-0.2f, 0, p.y)); });
@@ -55,15 +55,15 @@ Shape ShortsLeg() {
 }
 
 Shape Seat() {
-    const Form seat{{{-0.150f, 0, 0.03f},
-                     {-0.125f, 0.070f, 0.080f, -0.004f},
-                     {-0.050f, 0.160f, 0.119f, -0.005f, 2.5f},
-                     {0.020f, 0.174f, 0.121f, -0.003f, 2.5f},
-                     {0.070f, 0.165f, 0.115f, 0, 2.4f},
-                     {0.100f, 0.162f, 0.114f, 0.002f, 2.4f},
+    const Form seat{{{-0.170f, 0, 0.03f},
+                     {-0.150f, 0.070f, 0.070f, -0.004f},
+                     {-0.060f, 0.150f, 0.106f, -0.005f, 2.5f},
+                     {0.020f, 0.172f, 0.118f, -0.003f, 2.5f},
+                     {0.070f, 0.168f, 0.118f, 0, 2.4f},
+                     {0.100f, 0.166f, 0.118f, 0.002f, 2.4f},
                      {0.106f, 0.140f, 0.098f, 0.002f, 2.4f}},
                     2};
-    Shape cloth = Trim(seat.Skin(20), Between(0.066f, 1), kWhiteTrim);
+    Shape cloth = Trim(seat.Skin(20), Between(0.066f, 1), kDarkTrim);
     cloth = Attach(cloth, Bone::hips);
     Joint(cloth, Bone::spine, 0.06f, 0.20f);
     return cloth;

@@ -82,7 +82,16 @@ Vec3 Form::OnSurface(float x, float y, float side) const {
 }
 
 Shape Form::Wrap(Shape flat, float side, float lift) const {
-    return flat.Warp([&](Vec3 p) { return OnSurface(-side * p.x, p.y, side) + kForward * (side * lift); });
+    constexpr float kStep = 0.004f;
+    for (Vertex& vertex : flat.vertices) {
+        const auto at = [&](Vec2 offset) {
+            return OnSurface(-side * (vertex.position.x + offset.x), vertex.position.y + offset.y, side);
+        };
+        vertex.normal =
+            Normalized(Cross(at({0, kStep}) - at({0, -kStep}), at({kStep, 0}) - at({-kStep, 0})) / kStep);
+        vertex.position = at({}) + kForward * (side * lift);
+    }
+    return flat;
 }
 
 Region Between(float lowY, float highY) {

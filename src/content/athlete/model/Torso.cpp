@@ -12,16 +12,16 @@ constexpr float kEdging = 0.017f;
 constexpr int kSides = 32;
 
 const Form& Trunk() {
-    static const Form form{{{0.060f, 0.140f, 0.098f, 0, 2.4f},
-                            {0.110f, 0.158f, 0.113f, 0.003f, 2.4f},
-                            {0.200f, 0.160f, 0.112f, 0.006f, 2.4f},
+    static const Form form{{{0.060f, 0.138f, 0.094f, 0, 2.4f},
+                            {0.110f, 0.148f, 0.102f, 0.003f, 2.4f},
+                            {0.190f, 0.163f, 0.115f, 0.006f, 2.4f},
                             {0.300f, 0.178f, 0.122f, 0.008f, 2.5f},
                             {0.385f, 0.194f, 0.131f, 0.008f, 2.6f},
                             {0.450f, 0.208f, 0.119f, 0.002f, 2.5f},
-                            {0.505f, 0.214f, 0.091f, -0.006f, 2.3f},
-                            {0.543f, 0.165f, 0.070f, -0.012f},
-                            {0.572f, 0.088f, 0.061f, -0.012f},
-                            {0.605f, 0.059f, 0.058f, -0.006f},
+                            {0.508f, 0.222f, 0.093f, -0.006f, 2.3f},
+                            {0.548f, 0.172f, 0.070f, -0.012f},
+                            {0.577f, 0.090f, 0.061f, -0.012f},
+                            {0.608f, 0.061f, 0.058f, -0.006f},
                             {0.690f, 0.056f, 0.058f, 0.004f}},
                            2};
     return form;
@@ -32,12 +32,13 @@ float FromEllipse(Vec2 offset, Vec2 radii) {
     return (glm::length(offset / radii) - 1) * std::min(radii.x, radii.y);
 }
 
-/// The region that the jersey covers: all but the neckline and the armholes.
-float Covered(Vec3 p) {
+float Neckline(Vec3 p) {
     const float scoop = Lerp(0.095f, 0.155f, SmoothStep(-0.04f, 0.04f, p.z));
-    const float neckline = FromEllipse({p.x, std::min(p.y - 0.61f, 0.0f)}, {0.088f, scoop});
-    const float armhole = FromEllipse({std::abs(p.x) - 0.25f, std::min(p.y - 0.50f, 0.0f)}, {0.088f, 0.185f});
-    return -std::min(neckline, armhole);
+    return FromEllipse({p.x, std::min(p.y - 0.61f, 0.0f)}, {0.088f, scoop});
+}
+
+float Armholes(Vec3 p) {
+    return FromEllipse({std::abs(p.x) - 0.262f, std::min(p.y - 0.50f, 0.0f)}, {0.095f, 0.195f});
 }
 
 Shape Rig(const Shape& shape) {
@@ -67,17 +68,24 @@ Shape Number(float height) {
 }  // namespace
 
 Shape BareTorso() {
-    Shape skin = Cut(Trunk().Skin(kSides), [](Vec3 p) { return -Covered(p) - 0.008f; });
-    return Rig(skin.ShadeByHeight(0.66f, 0.58f, 0.72f));
+    Shape skin;
+    for (const auto opening : {Neckline, Armholes}) {
+        skin.Add(Cut(Trunk().Skin(kSides), [&](Vec3 p) { return opening(p) - kEdging; }));
+    }
+    return Rig(
+        skin.Paint([](Vec3 p) { return Color{}.Shaded(Lerp(1, 0.75f, InverseLerp(0.58f, 0.66f, p.y))); }));
 }
 
 Shape Jersey() {
-    Shape jersey = Cut(Inflate(Trunk().Skin(kSides), [](Vec3) { return kCloth; }), Covered);
-    jersey.ShadeByHeight(0.07f, 0.2f, 0.84f);
+    Shape jersey =
+        Inflate(Trunk().Skin(kSides), [](Vec3) { return kCloth; }).ShadeByHeight(0.07f, 0.2f, 0.84f);
     jersey = Trim(
         jersey, [](Vec3 p) { return std::max(std::abs(p.z) - 0.03f, p.y - 0.4f); }, kDarkTrim);
-    jersey = Trim(
-        jersey, [](Vec3 p) { return -Covered(p) - kEdging; }, kWhiteTrim);
+    for (const auto opening : {Neckline, Armholes}) {
+        jersey = Cut(jersey, [&](Vec3 p) { return -opening(p); });
+        jersey = Trim(
+            jersey, [&](Vec3 p) { return opening(p) - kEdging; }, kWhiteTrim);
+    }
     jersey.Add(Trunk().Wrap(Number(0.15f).Move({0, 0.315f, 0}), 1, 2 * kCloth));
     jersey.Add(Trunk().Wrap(Number(0.19f).Move({0, 0.345f, 0}), -1, 2.2f * kCloth));
     return Rig(jersey);
