@@ -48,7 +48,7 @@ public:
 
     // Tuning; angles in degrees
     float downForce2 = 75;   ///< Impulse on each body per unit of a crash's direction.
-    float breakForce = 500;  ///< What the hand that came late to a two-handed dunk can hold.
+    float breakForce = 500;  ///< In a two-handed hang, what the hand that had the ball before can hold.
     float newX = 0;          ///< The rim pivot's x angle at full bend.
     float newGoalX = 0;      ///< The goal arm's x angle at full bend.
     float armMaxZRot = 0, armMinZRot = 0;

@@ -1,0 +1,131 @@
+#include "content/impacts/Impacts.h"
+#include "content/scenes/Court.h"
+#include "content/sound/SoundBank.h"
+#include "game/common/Bodies.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
+#include "game/impacts/BBBForce.h"
+#include "game/impacts/CheckIfBasketMade.h"
+#include "game/impacts/HoopTriggers.h"
+#include "game/impacts/Rim.h"
+#include "game/impacts/TripZone.h"
+
+namespace content {
+namespace {
+
+constexpr int kRingSegments = 10;
+/// What a hand must meet to take the rim: the ring and a hand's breadth around it.
+constexpr Vec3 kRimReach{2 * world::kRimRadius + 1, 1.6f, 2 * world::kRimRadius + 1};
+
+// Inside the hoop, by depth below the ring. A ball held over the ring for the dunk reaches neither of the last two.
+constexpr Vec3 kMouthSize{3, 0.5f, 3};
+constexpr Vec3 kCheckSize{2.4f, 0.4f, 2.4f};
+constexpr float kCheckDepth = 2.4f;
+constexpr Vec3 kHollowSize{1.4f, 1, 1.4f};
+constexpr float kHollowDepth = 4;
+
+/// Added behind the glass, which is too thin to stop what a blast throws.
+constexpr float kBoardBacking = 0.8f;
+/// The board's trigger stands this far proud of it, or the solid would keep the ragdoll out of it.
+constexpr float kBoardTriggerLead = 0.2f;
+
+constexpr float kShardMass = 0.5f;
+constexpr float kShardMaxSpeed = 42;
+constexpr float kShardBounciness = 0.3f;
+/// The board's blast is small. Shards feel it from this far off, so that those beyond its push still fall.
+constexpr float kShardReach = 3.6f;
+
+/// Under the rim, and too low for an athlete who is already in the air.
+constexpr Vec3 kTripZoneCentre{world::kRimCentre.x, 4, world::kRimCentre.z + 2};
+constexpr Vec3 kTripZoneSize{22, 8, 14};
+
+constexpr float kBallMass = 0.1f;
+constexpr float kBallBounciness = 0.75f;
+
+Object& AddPiece(Object& parent, const char* name, int layer, Vec3 position = {}, Quat rotation = {}) {
+    Object& piece = parent.AddChild(name, position, rotation);
+    piece.layer = layer;
+    return piece;
+}
+
+BoxCollider& AddZone(Object& parent, const char* name, Vec3 size, Vec3 position = {}) {
+    return AsTrigger(AddPiece(parent, name, layers::kZone, position).Add<BoxCollider>(size));
+}
+
+void BuildRim(const Hoop& hoop, Impacts& impacts) {
+    Object& ring = AddPiece(*hoop.rim, "Ring", layers::kScenery);
+    ring.tag = tags::kRim;
+    const float length = 2 * kPi * world::kRimRadius / kRingSegments + 2 * Hoop::kRimTubeRadius;
+    for (int i = 0; i < kRingSegments; ++i) {
+        const Quat turn = AngleAxis(360.0f * static_cast<float>(i) / kRingSegments, kUp);
+        ring.Add<CapsuleCollider>(Hoop::kRimTubeRadius, length, turn * kForward * world::kRimRadius, turn * kRight);
+    }
+
+    impacts.rimColl = &AddZone(*hoop.rim, "Rim reach", kRimReach);
+    impacts.rimColl->Owner().tag = tags::kRim;
+    impacts.rimSound = &hoop.rimPivot->Add<RimSoundCheck>();
+    impacts.rimSound->pivot = hoop.rimPivot;
+}
+
+void BuildBasket(const Hoop& hoop, Impacts& impacts) {
+    BoxCollider& mouth = AddZone(*hoop.rim, "Hoop mouth", kMouthSize);
+    impacts.hoopCollider = &mouth.Owner().Add<HoopCollider>();
+    impacts.hoopCollider->coll = &mouth;
+
+    BoxCollider& check = AddZone(*hoop.rim, "Basket check", kCheckSize, -kUp * kCheckDepth);
+    AddSounds(check.Owner(), SoundSet::net);
+    impacts.basketCheck = &check.Owner().Add<CheckIfBasketMade>();
+    impacts.scoreCheckCollider = impacts.basketCheck->coll = &check;
+
+    AddZone(*hoop.rim, "Hoop hollow", kHollowSize, -kUp * kHollowDepth).Owner().Add<HoopHollowCol>();
+}
+
+void BuildBoard(const Hoop& hoop) {
+    AddPiece(*hoop.board, "Board solid", layers::kScenery, kForward * (kBoardBacking / 2))
+        .Add<BoxCollider>(Hoop::kBoardSize + kForward * kBoardBacking);
+    Object& trigger = AddZone(*hoop.board, "Board trigger", Hoop::kBoardSize + 2 * kBoardTriggerLead).Owner();
+    AddSounds(trigger, SoundSet::backboard);
+    trigger.Add<BackBoardColl>();
+}
+
+void BuildShards(Court& court) {
+    for (const Shard& shard : court.hoop.shards) {
+        shard.object->layer = layers::kDebris;
+        shard.object->Add<BoxCollider>(shard.size).bounciness = kShardBounciness;
+        AsTrigger(shard.object->Add<SphereCollider>(kShardReach));
+        RigidBody& body = shard.object->Add<RigidBody>();
+        body.SetMass(kShardMass);
+        body.maxSpeed = kShardMaxSpeed;
+        Freeze(body);
+    }
+    court.impacts.boardForce = &court.hoop.brokenBoard->Add<BBBForce>();
+    court.impacts.boardForce->glassBreak = court.hoop.glassBreak;
+}
+
+void BuildTripZone(Scene& scene, Impacts& impacts) {
+    Object& zone = scene.Create("Trip zone", kTripZoneCentre);
+    zone.layer = layers::kZone;
+    impacts.tripZoneCollider = &AsTrigger(zone.Add<BoxCollider>(kTripZoneSize));
+    impacts.tripZone = &zone.Add<TripZone>();
+}
+
+}  // namespace
+
+void BuildHoopImpacts(Court& court) {
+    for (const HoopBlock& block : court.hoop.blocks) {
+        AddPiece(*block.parent, "Hoop block", layers::kScenery, block.localCentre, block.localRotation)
+            .Add<BoxCollider>(block.size);
+    }
+    BuildRim(court.hoop, court.impacts);
+    BuildBasket(court.hoop, court.impacts);
+    BuildBoard(court.hoop);
+    BuildShards(court);
+    BuildTripZone(court.scene, court.impacts);
+}
+
+void MakeBallBouncy(RigidBody& body, Collider& solid) {
+    body.SetMass(kBallMass);
+    solid.bounciness = kBallBounciness;
+}
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include "content/impacts/Impacts.h"
+#include "content/scenes/Court.h"
+#include "game/common/Bodies.h"
+#include "game/impacts/BBBForce.h"
+#include "game/impacts/CheckIfBasketMade.h"
+#include "game/impacts/RagdollScript.h"
+#include "game/impacts/Rim.h"
+#include "game/impacts/TripZone.h"
+#include "game/player/BBall.h"
+
+namespace content {
+namespace {
+
+// The hoop under a hanging athlete, in degrees. The hips hang high enough to use about two thirds of each bend.
+constexpr float kRimBend = -20;
+constexpr float kArmBend = -2.5f;
+constexpr float kArmSway = 2.5f;
+/// A calm hang puts about 3750 on each of two hands.
+constexpr float kGripStrength = 9000;
+
+RigidBody& AddHandHold(Object& rimPivot, const char* name) {
+    RigidBody& hold = rimPivot.AddChild(name).Add<RigidBody>();
+    Freeze(hold);
+    return hold;
+}
+
+void WireRagdoll(Court& court) {
+    RagdollScript& ragdoll = *court.ragdoll;
+    ragdoll.crowdSoundController = court.crowdSound;
+    ragdoll.ikrays = court.ikRays;
+    ragdoll.recorder = court.recorder;
+    ragdoll.score = court.score;
+    ragdoll.gameCam = court.gameCam;
+    ragdoll.player = ragdoll.characterBoneSource = court.athlete.root;
+    if (court.bBall) ragdoll.ball = court.bBall->me;
+
+    const Hoop& hoop = court.hoop;
+    ragdoll.rightHandTarget = &AddHandHold(*hoop.rimPivot, "Right hand hold");
+    ragdoll.leftHandTarget = &AddHandHold(*hoop.rimPivot, "Left hand hold");
+    ragdoll.rimPivot = hoop.rimPivot;
+    ragdoll.goalArm = hoop.goalArm;
+    ragdoll.bB = hoop.board;
+    ragdoll.brokenBB = hoop.brokenBoard;
+    ragdoll.newX = kRimBend;
+    ragdoll.newGoalX = kArmBend;
+    ragdoll.armMaxZRot = kArmSway;
+    ragdoll.armMinZRot = -kArmSway;
+    ragdoll.breakForce = kGripStrength;
+}
+
+}  // namespace
+
+void WireImpacts(Court& court) {
+    WireRagdoll(court);
+    const Impacts& impacts = court.impacts;
+
+    impacts.rimSound->ragdoll = court.ragdoll;
+    impacts.basketCheck->score = court.score;
+    if (court.bBall) impacts.basketCheck->ballVis = court.bBall->ballVis;
+
+    impacts.boardForce->ragdoll = court.ragdoll;
+    impacts.boardForce->score = court.score;
+    impacts.boardForce->player = court.athlete.root;
+
+    impacts.tripZone->crowdSoundController = court.crowdSound;
+    impacts.tripZone->ragdoll = court.ragdoll;
+    impacts.tripZone->state = court.state;
+    impacts.tripZone->bBall = court.bBall;
+
+    for (Component* part : std::initializer_list<Component*>{court.ragdoll, impacts.basketCheck,
+                                                             impacts.boardForce, impacts.tripZone})
+        part->SetEnabled(part->MissingReference().empty());
+}
+
+}  // namespace content
