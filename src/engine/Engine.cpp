@@ -49,6 +49,7 @@ void Engine::RunFrame(bool draw) {
     UpdateUi(scene);
 
     // Touched colliders are told.
+    DeliverColliderTouches();
 
     // 2. First-frame steps.
     scene.RunFirstFrames();

@@ -17,7 +17,8 @@ constexpr int kRingSegments = 10;
 /// What a hand must meet to take the rim: the ring and a hand's breadth around it.
 constexpr Vec3 kRimReach{2 * world::kRimRadius + 1, 1.6f, 2 * world::kRimRadius + 1};
 
-// Inside the hoop, by depth below the ring. A ball held over the ring for the dunk reaches neither of the last two.
+// Inside the hoop, by depth below the ring. A ball held over the ring for the dunk reaches neither of the
+// last two.
 constexpr Vec3 kMouthSize{3, 0.5f, 3};
 constexpr Vec3 kCheckSize{2.4f, 0.4f, 2.4f};
 constexpr float kCheckDepth = 2.4f;
@@ -58,7 +59,8 @@ void BuildRim(const Hoop& hoop, Impacts& impacts) {
     const float length = 2 * kPi * world::kRimRadius / kRingSegments + 2 * Hoop::kRimTubeRadius;
     for (int i = 0; i < kRingSegments; ++i) {
         const Quat turn = AngleAxis(360.0f * static_cast<float>(i) / kRingSegments, kUp);
-        ring.Add<CapsuleCollider>(Hoop::kRimTubeRadius, length, turn * kForward * world::kRimRadius, turn * kRight);
+        ring.Add<CapsuleCollider>(Hoop::kRimTubeRadius, length, turn * kForward * world::kRimRadius,
+                                  turn * kRight);
     }
 
     impacts.rimColl = &AddZone(*hoop.rim, "Rim reach", kRimReach);
@@ -89,6 +91,7 @@ void BuildBoard(const Hoop& hoop) {
 }
 
 void BuildShards(Court& court) {
+    court.recordedBoardParts.push_back(court.hoop.goalArm);
     for (const Shard& shard : court.hoop.shards) {
         shard.object->layer = layers::kDebris;
         shard.object->Add<BoxCollider>(shard.size).bounciness = kShardBounciness;
@@ -97,6 +100,7 @@ void BuildShards(Court& court) {
         body.SetMass(kShardMass);
         body.maxSpeed = kShardMaxSpeed;
         Freeze(body);
+        court.recordedBoardParts.push_back(shard.object);
     }
     court.impacts.boardForce = &court.hoop.brokenBoard->Add<BBBForce>();
     court.impacts.boardForce->glassBreak = court.hoop.glassBreak;
@@ -106,7 +110,6 @@ void BuildTripZone(Scene& scene, Impacts& impacts) {
     Object& zone = scene.Create("Trip zone", kTripZoneCentre);
     zone.layer = layers::kZone;
     impacts.tripZoneCollider = &AsTrigger(zone.Add<BoxCollider>(kTripZoneSize));
-    impacts.tripZone = &zone.Add<TripZone>();
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr float kMaxSpeed = 500;
 constexpr float kMaxAngularSpeed = 16;
 constexpr float kFriction = 0.7f;
 constexpr float kBounciness = 0.25f;
-/// Inertia per unit of mass, alike for all parts and axes: true inertias of thin limbs make the joints tremble.
+/// Inertia per unit of mass, alike for all parts and axes: true inertias of thin limbs make the joints
+/// tremble.
 constexpr float kSpread = 1.8f;
 
 /// One body, as it is on the right side. Sizes are in metres and angles in degrees (see `BoneInfo`).

@@ -11,7 +11,8 @@
 namespace content {
 namespace {
 
-// The hoop under a hanging athlete, in degrees. The hips hang high enough to use about two thirds of each bend.
+// The hoop under a hanging athlete, in degrees. The hips hang high enough to use about two thirds of each
+// bend.
 constexpr float kRimBend = -20;
 constexpr float kArmBend = -2.5f;
 constexpr float kArmSway = 2.5f;
@@ -62,13 +63,8 @@ void WireImpacts(Court& court) {
     impacts.boardForce->score = court.score;
     impacts.boardForce->player = court.athlete.root;
 
-    impacts.tripZone->crowdSoundController = court.crowdSound;
-    impacts.tripZone->ragdoll = court.ragdoll;
-    impacts.tripZone->state = court.state;
-    impacts.tripZone->bBall = court.bBall;
-
-    for (Component* part : std::initializer_list<Component*>{court.ragdoll, impacts.basketCheck,
-                                                             impacts.boardForce, impacts.tripZone})
+    for (Component* part :
+         std::initializer_list<Component*>{court.ragdoll, impacts.basketCheck, impacts.boardForce})
         part->SetEnabled(part->MissingReference().empty());
 }
 

@@ -21,6 +21,10 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     court.motion = BuildMotion(court.athlete);
 
     // The ragdoll and what it hits
+    BuildGround(court);
+    BuildHoopImpacts(court);
+    BuildRagdoll(court);
+    DressAlike(court.ragdollRig, court.skins);
 
     // Cameras come before the score, so that a stored streak counts at once
 
@@ -31,6 +35,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     // Screens, back to front
 
     // Wiring
+    WireImpacts(court);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ inline constexpr int kRagdoll = 10;
 inline constexpr int kGroundCheck = 11;  ///< The surface that lines are drawn and props are dragged on.
 inline constexpr int kTouch = 12;        ///< Colliders that only take touches; they meet nothing.
 inline constexpr int kZone = 13;         ///< Invisible triggers.
-inline constexpr int kDebris = 14;  ///< The backboard's shards; they meet only the scenery.
+inline constexpr int kDebris = 14;       ///< The backboard's shards; they meet only the scenery.
 inline constexpr int kStack = 21;        ///< Also picked by the prop editor.
 
 }  // namespace game::layers

@@ -39,8 +39,10 @@ void RagdollScript::OnAfterFrame() {
         RollBackboardBreak();
     }
     if (removedFromRim) StartRoutine(OffRim());
-    if (startLeftHandHinge && m_LFixedJoint) leftHand->SetPosition(rimPivot->TransformPoint(lHangHandLocalPos));
-    if (startRightHandHinge && m_RFixedJoint) rightHand->SetPosition(rimPivot->TransformPoint(rHangHandLocalPos));
+    if (startLeftHandHinge && m_LFixedJoint)
+        leftHand->SetPosition(rimPivot->TransformPoint(lHangHandLocalPos));
+    if (startRightHandHinge && m_RFixedJoint)
+        rightHand->SetPosition(rimPivot->TransformPoint(rHangHandLocalPos));
 }
 
 void RagdollScript::BendRim() {
@@ -55,7 +57,8 @@ void RagdollScript::BendGoalArm() {
     goalArm->SetRotation(
         Lerp(Euler(goalXRot, goalYRot, goalZRot), Euler(newGoalX, goalYRot, goalZRot), applyArmScale));
 
-    ragdollLocalPos = Clamp(goalArm->InverseTransformPoint(ragdollHips->Position()).x, -kSwayReach, kSwayReach);
+    ragdollLocalPos =
+        Clamp(goalArm->InverseTransformPoint(ragdollHips->Position()).x, -kSwayReach, kSwayReach);
     zRotScale = InverseLerp(-kSwayReach, kSwayReach, ragdollLocalPos);
     zRotScaleChaser = MoveTowards(zRotScaleChaser, zRotScale, kSwayRate * FrameTime());
     currentRot = EulerAngles(goalArm->Rotation());

@@ -16,12 +16,10 @@ public:
     RagdollScript* ragdoll = nullptr;
     PlayerState* state = nullptr;
     BBall* bBall = nullptr;
-    Transform* ballVis = nullptr;
-    RigidBody* rb = nullptr;  ///< The ball's.
 
     void OnTriggerEnter(Collider& other) override;
 
-    REQUIRED_REFERENCES(crowdSoundController, ragdoll, state, bBall, ballVis, rb)
+    REQUIRED_REFERENCES(crowdSoundController, ragdoll, state, bBall)
 };
 
 }  // namespace game
