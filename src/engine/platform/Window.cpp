@@ -142,7 +142,8 @@ Vec2 Window::MousePosition(int x, int y) const {
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(window_);
+    // Off screen there is nothing to swap, and nothing else would make the frame be drawn.
+    HasDisplay() ? SDL_GL_SwapWindow(window_) : glFinish();
 }
 
 bool Window::SavePng(const std::string& path) const {

@@ -1,0 +1,60 @@
+#include "Game.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "Script.h"
+#include "content/scenes/Scenes.h"
+#include "game/common/Slots.h"
+#include "game/impacts/Score.h"
+
+namespace bench {
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+double Time(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, std::vector<double> milliseconds) {
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.SetIterationTime(milliseconds[milliseconds.size() / 2] / 1000);
+    state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
+}
+
+Game::Game(int streak) : app(home.Settle({})) {
+    using namespace game::slots;
+    content::DefineScenes(app.scene);
+    std::string start = fmt::format("slot {} 1\nslot {} {}\n", kTutorialDone, kStartingStreak, streak);
+    for (int slot = kFirstUnlock; slot <= kLastUnlock; ++slot) {
+        if (slot != kSkeetball) start += fmt::format("slot {} 2\n", slot);
+    }
+    // The stored streak is otherwise applied only once in a process.
+    game::Score::startWithStreak = 0;
+    Play(start + "start 2\nwait 1");
+}
+
+void Game::Play(const std::string& script) {
+    std::istringstream text{script};
+    playtest::Script{text}.Run(driver_);
+}
+
+std::vector<double> Game::TimeFrames(const std::string& script, bool draw) {
+    // The first drawn frame opens the surface and compiles the shaders.
+    app.RunFrame(draw);
+    std::vector<double> times;
+    const auto untimed =
+        std::exchange(driver_.runFrame, [&] { times.push_back(Time([&] { app.RunFrame(draw); })); });
+    Play(script);
+    driver_.runFrame = untimed;
+    return times;
+}
+
+}  // namespace bench

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "Home.h"
+
+namespace bench {
+
+/// For a benchmark that runs once and times its own parts.
+void Once(benchmark::internal::Benchmark* benchmark);
+/// How long `work` takes, in milliseconds.
+double Time(const std::function<void()>& work);
+/// Reports the median as the benchmark's time, with the 95th percentile and the worst beside it.
+void Report(benchmark::State& state, std::vector<double> milliseconds);
+
+/// The whole game at 1280x720 with everything unlocked, played by script.
+class Game {
+public:
+    explicit Game(int streak);
+
+    void Play(const std::string& script);
+    /// Plays the script and gives the milliseconds of each of its frames.
+    std::vector<double> TimeFrames(const std::string& script, bool draw);
+
+    playtest::Home home;
+    engine::Engine app;
+
+private:
+    playtest::Driver driver_{app};
+};
+
+/// From standing to the hang.
+inline const std::string kDunk = R"(
+    tap @startButton
+    until toRim < 60 within 10
+    down 1 0.5,0.5
+    wait 0.4
+    up 1
+    until athlete == hidden within 10
+)";
+
+/// Opens the replay and plays it to its end.
+inline const std::string kWatchReplay = R"(
+    tap @replayButton
+    tap @playButton
+    until recorder == paused within 20
+)";
+
+}  // namespace bench
