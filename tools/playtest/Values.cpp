@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <numeric>
 
 #include "Failure.h"
 #include "Place.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
+#include "game/props/FindCombinedSize.h"
+#include "game/props/PropMove.h"
 
 namespace playtest {
 
@@ -41,6 +44,20 @@ std::function<std::string()> From(Read read) {
     };
 }
 
+/// The number of props in each stack that the player has built.
+std::vector<int> StackSizes() {
+    std::vector<int> sizes;
+    for (const auto& object : ActiveScene().Objects()) {
+        const auto* stack = object->Get<FindCombinedSize>();
+        if (stack && !stack->childArray.empty()) sizes.push_back(static_cast<int>(stack->childArray.size()));
+    }
+    return sizes;
+}
+
+int Sum(const std::vector<int>& numbers) {
+    return std::accumulate(numbers.begin(), numbers.end(), 0);
+}
+
 const std::map<std::string, std::function<std::string()>>& NamedValues() {
     static const std::map<std::string, std::function<std::string()>> values{
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
@@ -55,6 +72,9 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         // Cameras and replay
 
         // Props
+        {"stacks", [] { return Text(StackSizes().size()); }},
+        {"stacked", [] { return Text(Sum(StackSizes())); }},
+        {"editor", From<PropMove>([](const PropMove& e) { return e.runOneTime ? "idle" : "busy"; })},
 
         // The tutorial
     };

@@ -5,6 +5,7 @@ namespace content::icons {
 
 inline constexpr char32_t kBack = 0xe5cb;
 inline constexpr char32_t kCamera = 0xe41f;
+inline constexpr char32_t kChair = 0xefee;
 inline constexpr char32_t kCheck = 0xe5ca;
 inline constexpr char32_t kClose = 0xe5cd;
 inline constexpr char32_t kCut = 0xe14e;
@@ -32,6 +33,7 @@ inline constexpr char32_t kShare = 0xe80d;
 inline constexpr char32_t kShield = 0xe8e8;
 inline constexpr char32_t kSkip = 0xe044;
 inline constexpr char32_t kSpeed = 0xe9e4;
+inline constexpr char32_t kStack = 0xe53b;
 inline constexpr char32_t kStar = 0xe838;
 inline constexpr char32_t kStop = 0xe047;
 inline constexpr char32_t kTouch = 0xe913;

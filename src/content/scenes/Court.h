@@ -8,6 +8,7 @@
 #include "content/athlete/Skeleton.h"
 #include "content/hud/Hud.h"
 #include "content/impacts/Impacts.h"
+#include "content/props/Props.h"
 
 namespace game {
 class BBall;
@@ -77,6 +78,7 @@ struct Court {
 
     // Props
     PropMove* propMove = nullptr;
+    Props props;
 
     // Cameras and replay
     Camera* mainCam = nullptr;

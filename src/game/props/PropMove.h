@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "engine/physics/Physics.h"
 #include "game/common/Common.h"
 #include "game/common/Layers.h"
 
@@ -34,6 +38,7 @@ public:
           broadLeafTreeOffset = 0;
 
     // The action in progress
+    std::optional<RayHit> hit, hit2;  ///< Of the pick ray and of the drag ray.
     Ref<Transform> prop;     ///< The prop or group being worked on.
     bool runOneTime = true;  ///< The editor is idle.
     bool canPropMove = false;
@@ -70,34 +75,41 @@ public:
     REQUIRED_REFERENCES(pPrefs, cam, sideCam, state, moveLines)
 
 private:
+    static constexpr int kDragButton = 0, kTurnButton = 1, kUprightButton = 2;
+    static constexpr std::array kButtons{kDragButton, kTurnButton, kUprightButton};
+    /// Gives an object that is let go its physics back.
+    using SetDown = void (*)(Transform&);
+
+    std::optional<RayHit> CastPointer() const;
+    bool InDoubleClickRange() const { return GameTime() < initialClickTime + doubleClickRange; }
     void Press(int button, Transform& target);
+
     /// Starts that button's action on `prop`, unless it is running.
     void StartAction(int button);
-    /// Lets the other fingers add their actions to the one of `button`.
-    void StartOtherActions(int button);
-
+    /// Lets a finger that has just landed add its action to the running one.
+    void StartPressedActions();
+    void TakeHold();
     Routine PropMover();
     Routine PropParentMover();
     Routine PropRotator();
     Routine PropParentRotator();
     Routine PropUpright();
     Routine PropParentUpright();
-    Routine Drag(bool& running, float rideHeight);
-    Routine Turn(bool& running, float rideHeight);
-    Routine HoldUpright(float height);
+    Routine Drag(bool& running, float rideHeight, SetDown setDown);
+    Routine Turn(bool& running, float rideHeight, SetDown setDown);
+    Routine HoldUpright(float height, SetDown setDown);
     void FollowPointer(float rideHeight);
-    /// Waits for the last finger, then puts `prop` down with `setDown` and leaves the editor idle.
-    Routine FinishOnRelease(void (*setDown)(Transform&));
+    /// Every action ends here, so that the editor is idle once all fingers are up, whatever their order.
+    Routine FinishOnRelease(SetDown setDown);
 
     // The placement routines: a prop or a group, onto a prop or a group.
     Routine FindBestPlacement(Transform* dragged, Transform* hitObj, float propOffset);
     Routine FindBestPlacementPropParent(Transform* dragged, Transform* hitObj, float propOffset);
-    Routine FindBestPlacementPropParentPropTouch(Transform* dragged, Transform* hitObj, float propOffset);
-    Routine FindBestPlacementPropParentPropParentTouch(Transform* dragged, Transform* hitObj,
-                                                       float propOffset);
+    Routine FindBestPlacementPropParentPropTouch(Transform* dragged, Transform* hitObj);
+    Routine FindBestPlacementPropParentPropParentTouch(Transform* dragged, Transform* hitObj);
     struct Placement;
     Routine Place(Placement placement);
-    Placement GroupPlacement(Transform& group, PropStacks* base, float propOffset);
+    Placement GroupPlacement(Transform& group, PropStacks* base);
     PropStacks* FindStackBase(Transform& group);
     void ProjectPointer(const Transform& dragged);
 
