@@ -5,11 +5,26 @@ namespace content {
 using namespace paint;
 
 PropModel BowlingPinModel() {
-    Shape pin = Lathe({{0, 0}, {1.1f, 0}, {1.65f, 1.5f}, {1.95f, 3.2f}, {1.85f, 4.7f}, {1.3f, 6.3f}, {0.9f, 7.3f},
-                       {0.78f, 7.85f}, {0.74f, 8.3f}, {0.78f, 8.85f}, {1.08f, 10.3f}, {1.04f, 11.1f}, {0.62f, 11.8f},
-                       {0, 12}}, 12);
+    Shape pin = Lathe({{0, 0},
+                       {1.1f, 0},
+                       {1.65f, 1.5f},
+                       {1.95f, 3.2f},
+                       {1.85f, 4.7f},
+                       {1.3f, 6.3f},
+                       {0.9f, 7.3f},
+                       {0.78f, 7.85f},
+                       {0.74f, 8.3f},
+                       {0.78f, 8.85f},
+                       {1.08f, 10.3f},
+                       {1.04f, 11.1f},
+                       {0.62f, 11.8f},
+                       {0, 12}},
+                      12);
     pin.PaintFaces([](Vec3 p) { return std::abs(std::abs(p.y - 8.075f) - 0.5f) < 0.275f ? kRed : kWhite; });
-    return {pin, {Standing({2.1f, 1.2f, 2.1f})}, {{0, 11.7f, 0}}, {{{0, 3.6f, 0}, 1.9f, 5.4f}, {{0, 9, 0}, 1.05f, 6}}};
+    return {pin,
+            {Standing({2.1f, 1.2f, 2.1f})},
+            {{0, 11.7f, 0}},
+            {{{0, 3.6f, 0}, 1.9f, 5.4f}, {{0, 9, 0}, 1.05f, 6}}};
 }
 
 PropModel CroquetBallModel() {
@@ -24,13 +39,20 @@ PropModel CroquetBallModel() {
 
 PropModel CroquetHoopModel() {
     constexpr float kLeg = 7, kBar = 14, kThickness = 0.7f;
-    Shape hoop = Tube(RoundCorners({{-kLeg, 0.5f, 0}, {-kLeg, kBar, 0}, {kLeg, kBar, 0}, {kLeg, 0.5f, 0}}, 3.6f, 5),
-                      kThickness, 8).Paint(kWhite);
+    Shape hoop =
+        Tube(RoundCorners({{-kLeg, 0.5f, 0}, {-kLeg, kBar, 0}, {kLeg, kBar, 0}, {kLeg, 0.5f, 0}}, 3.6f, 5),
+             kThickness, 8)
+            .Paint(kWhite);
     hoop.Add(Rod({-2.6f, kBar, 0}, {2.6f, kBar, 0}, kThickness + 0.1f).Paint(kRed));
-    hoop.Add(Cylinder(kThickness + 0.1f, 1.2f, 8).Move({kLeg, 3.4f, 0}).Repeat(2, {0, 3.4f, 0}).Paint(kRed).MirrorX());
+    hoop.Add(Cylinder(kThickness + 0.1f, 1.2f, 8)
+                 .Move({kLeg, 3.4f, 0})
+                 .Repeat(2, {0, 3.4f, 0})
+                 .Paint(kRed)
+                 .MirrorX());
     hoop.Add(Block({2.6f, 1, 6}, {kLeg, 0, 0}, kGreen, 0.35f).MirrorX());
 
-    PropModel model{hoop, {Standing({2 * kLeg, 1.4f, 1.4f}, {0, kBar - 0.7f, 0})}, {{0, kBar + kThickness, 0}}};
+    PropModel model{
+        hoop, {Standing({2 * kLeg, 1.4f, 1.4f}, {0, kBar - 0.7f, 0})}, {{0, kBar + kThickness, 0}}};
     for (const float x : {-kLeg, kLeg}) {
         model.boxes.push_back(Standing({1.4f, kBar - 1, 1.4f}, {x, 0.5f, 0}));
         model.boxes.push_back(Standing({2.6f, 1, 6}, {x, 0, 0}));
@@ -69,7 +91,8 @@ PropModel BellGameModel() {
     game.Add(Rod({0, 2, kTower - 1.3f}, {0, 29, kTower - 1.3f}, 0.16f, 4).Paint(kSteel));
     game.Add(Extrude(Star(10, 5.4f, 4.2f), 1).Move({0, 31.6f, kTower + 0.3f}).Paint(kRed));
     game.Add(Lathe({{0, 0.4f}, {2.9f, 0}, {2.9f, 0.5f}, {2.1f, 1.4f}, {1.7f, 3.4f}, {1, 4.3f}, {0, 4.7f}}, 12)
-                 .Move({0, 29.2f, kTower - 0.6f}).Paint(kYellow));
+                 .Move({0, 29.2f, kTower - 0.6f})
+                 .Paint(kYellow));
     return {game,
             {Standing({11, 2.8f, 13}), Standing({5.6f, 33, 1.4f}, {0, 2.8f, kTower})},
             {{0, kPad, -2.2f}},

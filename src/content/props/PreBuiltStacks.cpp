@@ -64,7 +64,8 @@ Object& BuildCanPyramid(Court& court) {
     float height = 0;
     for (int count = 3; count > 0; --count) {
         const PropType type = count == 2 ? recycleCan : trashCan;
-        for (int i = 0; i < count; ++i) pieces.push_back({type, {(i - (count - 1) / 2.0f) * kPitch, height, 0}});
+        for (int i = 0; i < count; ++i)
+            pieces.push_back({type, {(i - (count - 1) / 2.0f) * kPitch, height, 0}});
         height += TopOf(type);
     }
     return BuildStack(court, 2, {18, 0, 10}, 45, pieces);

@@ -45,7 +45,9 @@ struct Build {
     Object& body;  ///< The child with the mesh and the solids.
 
     Vec3 Local(Vec3 modelPoint) const { return modelPoint - asset.origin; }
-    Object& AddPart(std::string name, Vec3 modelPoint) const { return prop.AddChild(std::move(name), Local(modelPoint)); }
+    Object& AddPart(std::string name, Vec3 modelPoint) const {
+        return prop.AddChild(std::move(name), Local(modelPoint));
+    }
 };
 
 template <class Config>
@@ -58,7 +60,8 @@ PropConfig& Round(const Build& build) {
     auto& config = build.prop.Add<Config>();
     for (const auto& [centre, radius, length, axis] : build.asset.model.rounds) {
         if (length > 0) {
-            config.capColliders.push_back(&build.body.Add<CapsuleCollider>(radius, length, build.Local(centre), axis));
+            config.capColliders.push_back(
+                &build.body.Add<CapsuleCollider>(radius, length, build.Local(centre), axis));
         } else {
             config.capColliders.push_back(&build.body.Add<SphereCollider>(radius, build.Local(centre)));
         }
@@ -208,7 +211,8 @@ void AddSlots(const Build& build) {
     const std::vector<Vec3>& places = build.asset.model.slots;
     auto& slots = build.prop.Add<PropStacks>();
     std::size_t index = 0;
-    for (Vec3* slot : {&slots.localStackPos0, &slots.localStackPos1, &slots.localStackPos2, &slots.localStackPos3}) {
+    for (Vec3* slot :
+         {&slots.localStackPos0, &slots.localStackPos1, &slots.localStackPos2, &slots.localStackPos3}) {
         *slot = build.Local(places[std::min(index++, places.size() - 1)]);
     }
 }

@@ -49,7 +49,8 @@ Texture Draw(const Shape& shape) {
                 const float depth = ofA * a.position.z + ofB * b.position.z + ofC * c.position.z;
                 if (std::min({ofA, ofB, ofC}) < -1e-4f || depth >= depths[y * kSide + x]) continue;
                 depths[y * kSide + x] = depth;
-                pixels[y * kSide + x] = ToColor32(Lerp(Lerp(Lit(a), Lit(b), InverseLerp(0, ofA + ofB, ofB)), Lit(c), ofC));
+                pixels[y * kSide + x] =
+                    ToColor32(Lerp(Lerp(Lit(a), Lit(b), InverseLerp(0, ofA + ofB, ofB)), Lit(c), ofC));
             }
         }
     }

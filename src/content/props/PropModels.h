@@ -20,7 +20,8 @@ struct PropModel {
     /// Where other props stand on it: up to four places, far enough apart for a chair on each.
     std::vector<Vec3> slots;
     std::vector<RoundSolid> rounds;
-    /// A part that moves by itself (a ball, a lid, a weight), about its own centre, and where each copy rests.
+    /// A part that moves by itself (a ball, a lid, a weight), about its own centre, and where each copy
+    /// rests.
     Shape part;
     std::vector<Vec3> partPlaces;
 };

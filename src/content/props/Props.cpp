@@ -55,7 +55,8 @@ std::vector<Object*> BuildRows(Court& court, const std::vector<Row>& rows) {
     std::vector<Object*> props;
     for (const Row& row : rows) {
         for (int i = 0; i < row.count; ++i) {
-            props.push_back(&BuildProp(court, row.type, row.first + row.step * static_cast<float>(i), row.heading));
+            props.push_back(
+                &BuildProp(court, row.type, row.first + row.step * static_cast<float>(i), row.heading));
         }
     }
     return props;

@@ -62,7 +62,8 @@ Menu::Pool BuildPool(Court& court, const Menu::Kind& kind, const Offer& offer) {
     if (offer.types.front() == bowlingPin) {
         pool = BuildPinSet(court, {offer.spot.x, 0, offer.spot.y}).Children();
     } else {
-        Object* holder = kind.poolParent.empty() ? nullptr : &court.scene.Create(std::string(kind.poolParent));
+        Object* holder =
+            kind.poolParent.empty() ? nullptr : &court.scene.Create(std::string(kind.poolParent));
         for (int i = offer.stock - 1; i >= 0; --i) {
             pool.push_back(&BuildProp(court, offer.types[i % offer.types.size()], {}, offer.heading));
             pool.back()->SetParent(holder);
@@ -111,7 +112,8 @@ void AddToggle(Court& court, Menu& menu) {
     menu.closeMenu = &Hidden(AddGroup(*menu.stackMenu, "CloseMenu"));
     const Button close = AddIconButton(*menu.closeMenu, "Close", place, icons::kClose, "CLOSE", theme::kTeal);
     close.OnClick(&menu, &Menu::DropDown);
-    court.scene.SetLandmark("spawnMenu", [&menu, open, close] { return menu.state ? close.object : open.object; });
+    court.scene.SetLandmark("spawnMenu",
+                            [&menu, open, close] { return menu.state ? close.object : open.object; });
 
     const Button stacks = AddIconButton(*menu.closeMenu, "Stacks", KeyPlace(0), icons::kStack, "STACKS");
     stacks.OnClick(&menu, &Menu::ShowBothReminderStacks);
@@ -141,7 +143,8 @@ PropStackMenu& BuildSpawnMenu(Court& court) {
     menu.reminderStack2 = &Hidden(BuildCanPyramid(court));
     menu.reminderStackMessage =
         AddNotice(*menu.stackMenu, "StackReminder", {anchors::kBottom, {0, 250}, {560, 120}}, icons::kStack,
-                  "STACK THEM UP", "Drag one prop onto another to stack it. Double-tap your stack to take the top one off.")
+                  "STACK THEM UP",
+                  "Drag one prop onto another to stack it. Double-tap your stack to take the top one off.")
             .object;
     return menu;
 }

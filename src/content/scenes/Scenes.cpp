@@ -31,11 +31,13 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     // Score and sound
 
     // Props and targets
+    BuildProps(court);
 
     // Screens, back to front
 
     // Wiring
     WireImpacts(court);
+    WireProps(court);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void FindCombinedSize::ReleaseChildren() {
 
 void FindCombinedSize::ReleaseTopChild() {
     if (childArray.empty() || childArray.front()->IsDestroyed()) return;
-    Transform* top = *std::ranges::max_element(childArray, {}, [](Transform* prop) { return prop->Position().y; });
+    Transform* top =
+        *std::ranges::max_element(childArray, {}, [](Transform* prop) { return prop->Position().y; });
     const Vec3 aside = kRight * Owner().Get<BoxCollider>()->Size().x * Owner().Scale().x;
 
     TopChildreleasing.Raise(top);

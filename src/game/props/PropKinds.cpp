@@ -55,7 +55,8 @@ int KindIdOf(const Object& prop) {
 }
 
 const PropKind* DispatchKindOf(const Object& prop, Chain chain) {
-    for (const PropKind& kind : std::span(kKinds, chain == Chain::full ? std::size(kKinds) : kCourtsideKinds)) {
+    for (const PropKind& kind :
+         std::span(kKinds, chain == Chain::full ? std::size(kKinds) : kCourtsideKinds)) {
         if (prop.NameContains(kind.dispatchName)) return &kind;
     }
     return nullptr;

@@ -17,7 +17,8 @@ struct Difference {
 enum Trait : unsigned { kFollowsRunStart = 1, kRunStartKey = 2 };
 
 /// `table` with the given cells replaced.
-constexpr PropModeTable Vary(PropModeTable table, unsigned traits, std::initializer_list<Difference> differences) {
+constexpr PropModeTable Vary(PropModeTable table, unsigned traits,
+                             std::initializer_list<Difference> differences) {
     table.followsRunStart = traits & kFollowsRunStart;
     table.hasRunStartKey = traits & kRunStartKey;
     for (const auto& [mode, changed] : differences) {
@@ -126,7 +127,8 @@ void Switch(const std::vector<Collider*>& colliders, std::optional<ColliderSetti
     if (!setting || setting == keep) return;
     for (Collider* collider : colliders) {
         collider->SetEnabled(setting == on || setting == onSolid || setting == onTrigger);
-        if (setting != on && setting != off) collider->SetTrigger(setting == onTrigger || setting == offTrigger);
+        if (setting != on && setting != off)
+            collider->SetTrigger(setting == onTrigger || setting == offTrigger);
     }
 }
 

@@ -39,8 +39,8 @@ public:
 
     // The action in progress
     std::optional<RayHit> hit, hit2;  ///< Of the pick ray and of the drag ray.
-    Ref<Transform> prop;     ///< The prop or group being worked on.
-    bool runOneTime = true;  ///< The editor is idle.
+    Ref<Transform> prop;              ///< The prop or group being worked on.
+    bool runOneTime = true;           ///< The editor is idle.
     bool canPropMove = false;
     bool startRunButton = false;
     bool propMoverRunning = false, parentPropMoverRunning = false;

@@ -31,7 +31,9 @@ struct PropMove::Placement {
     Vec3 localLift;       ///< From a slot to the dragged object's origin: this along the base's axes,
     Vec3 worldLift;       ///< plus this along the world's.
 
-    void MoveTo(Vec3 slot) const { dragged->SetPosition(base->Owner().TransformPoint(slot + localLift) + worldLift); }
+    void MoveTo(Vec3 slot) const {
+        dragged->SetPosition(base->Owner().TransformPoint(slot + localLift) + worldLift);
+    }
 };
 
 void PropMove::PropHit(Transform* prop1, Transform* hitObj, int propId) {

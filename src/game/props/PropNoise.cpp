@@ -7,7 +7,8 @@ namespace game {
 
 void PropNoise::OnTriggerEnter(Collider& other) {
     const Object& object = other.Owner();
-    if (object.HasTag(tags::kBall) || object.HasTag(tags::kPlayer) || object.HasTag(tags::kRagdoll)) PlayHitSound();
+    if (object.HasTag(tags::kBall) || object.HasTag(tags::kPlayer) || object.HasTag(tags::kRagdoll))
+        PlayHitSound();
     // The first floor contact is only the prop being put there.
     if (object.HasTag(tags::kFloor) && ++startCount >= 2) PlayHitSound();
 }

@@ -47,7 +47,8 @@ int PropStacks::FindClosestStack(Vec3 pos) {
 }
 
 void PropStacks::AddToStack(int /*id*/, Transform& obj) {
-    if (PropStacks* top = SlotsOnTopOf(originalNum)) top->AddToStack(top->FindClosestStack(obj.Position()), obj);
+    if (PropStacks* top = SlotsOnTopOf(originalNum))
+        top->AddToStack(top->FindClosestStack(obj.Position()), obj);
     Lists()[originalNum]->push_back(&obj);
     UpdateFlags();
 }
@@ -69,7 +70,8 @@ void PropStacks::RemoveFromStack(Transform* obj) {
 }
 
 void PropStacks::RemoveStrays() {
-    RemoveIf([this](Transform* listed) { return !IsStacked(*listed) || listed->Parent() != Owner().Parent(); });
+    RemoveIf(
+        [this](Transform* listed) { return !IsStacked(*listed) || listed->Parent() != Owner().Parent(); });
 }
 
 void PropStacks::ClearLists() {

@@ -45,7 +45,9 @@ public:
     void OnFirstFrame() override;
 
 private:
-    std::array<std::vector<Transform*>*, kSlots> Lists() { return {&stack0List, &stack1List, &stack2List, &stack3List}; }
+    std::array<std::vector<Transform*>*, kSlots> Lists() {
+        return {&stack0List, &stack1List, &stack2List, &stack3List};
+    }
     /// Null when the slot is free or its top has no slots.
     PropStacks* SlotsOnTopOf(int slot);
     void RemoveIf(const std::function<bool(Transform*)>& unwanted);

@@ -23,7 +23,8 @@ Bounds VisibleBounds(Object& stack) {
     const Quat rotation = stack.LocalRotation();
     stack.SetRotation({});
     Bounds bounds{stack.Position()};
-    for (const Renderer* renderer : stack.GetAllInChildren<Renderer>()) bounds.Encapsulate(renderer->WorldBounds());
+    for (const Renderer* renderer : stack.GetAllInChildren<Renderer>())
+        bounds.Encapsulate(renderer->WorldBounds());
     stack.SetLocalRotation(rotation);
     return bounds;
 }

@@ -13,8 +13,8 @@ bool IsStacked(const Object& prop);
 void FreezeBodyOf(const Object& object);
 void FreeBodyOf(const Object& object);
 
-/// Freezes the stack's children and gives it their mass and one solid box around them, wider and deeper by the
-/// share `widening`; then lifts it and lets it fall. Returns what the widening added.
+/// Freezes the stack's children and gives it their mass and one solid box around them, wider and deeper by
+/// the share `widening`; then lifts it and lets it fall. Returns what the widening added.
 Vec3 CombineStack(Object& stack, float widening);
 /// Untags `props`, hands each to `release` and detaches it, leaving an empty list and an inert stack.
 void ScatterStack(Object& stack, std::vector<Transform*>& props, void (*release)(Transform&));
