@@ -68,6 +68,7 @@ InteractionTarget& AddBallGrips(Object& ball) {
     auto& target = ball.Add<InteractionTarget>();
     target.leftGrip = grip("LeftGrip", -1);
     target.rightGrip = grip("RightGrip", 1);
+    target.round = true;
     target.bodyPull = 0;
     return target;
 }

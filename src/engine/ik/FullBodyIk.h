@@ -41,6 +41,8 @@ public:
     Effector leftFoot, rightFoot;
     BendConstraint leftArmBend, rightArmBend;
 
+    const HumanoidRig& Rig() const { return rig_; }
+
     void OnSolve() override;
 
 private:

@@ -5,6 +5,15 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+namespace {
+
+/// The chest's rotation, swung from straight ahead to the way that a hand's arm points at `point`.
+Quat Approach(const HumanoidRig& rig, Hand hand, Vec3 point) {
+    const Limb& arm = hand == Hand::left ? rig.leftArm : rig.rightArm;
+    return FromToRotation(rig.chest->Forward(), point - arm.upper->Position()) * rig.chest->Rotation();
+}
+
+}  // namespace
 
 void HandInteractions::Start(Hand hand, InteractionTarget& target, bool interrupt) {
     Interaction& interaction = interactions_[static_cast<int>(hand)];
@@ -21,8 +30,12 @@ void HandInteractions::OnSolve() {
         if (!target) continue;
         Effector& effector = hand == Hand::left ? solver->leftHand : solver->rightHand;
         const Transform& grip = hand == Hand::left ? *target->leftGrip : *target->rightGrip;
-        effector.position = grip.Position();
-        effector.rotation = grip.Rotation();
+        const Object& held = target->Owner();
+        const Quat slide = target->round
+                               ? Approach(solver->Rig(), hand, held.Position()) * Inverse(held.Rotation())
+                               : Quat{};
+        effector.position = held.Position() + slide * (grip.Position() - held.Position());
+        effector.rotation = slide * grip.Rotation();
         effector.bodyPull = target->bodyPull;
         if (IsPaused(hand)) continue;
 

@@ -15,6 +15,9 @@ public:
     /// The pose of each hand's bone when it holds on.
     Transform* leftGrip = nullptr;
     Transform* rightGrip = nullptr;
+    /// A ball can be held from any side. Its grips are then posed for an arm that reaches straight ahead,
+    /// and slide round it to wherever the arm comes from.
+    bool round = false;
     float bodyPull = 1;       ///< Given to the effector of a hand that takes it.
     float reachTime = 0.05f;  ///< Seconds until the hand has taken hold.
 

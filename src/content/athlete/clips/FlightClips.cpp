@@ -12,18 +12,18 @@ constexpr float kDriftTime = 2.4f;
 // clang-format off
 const Stance kDunkPoses[kDunkPoseCount] = {
     {kStretched, {0.34f, 1.25f, 0.2f},   kPalm,   kLowWing,    kKneeDrive},                // The classic
-    {kArched,    {0.36f, 0.95f, -0.55f}, kOver,   kLead,       kHeelsBack,   {12, 0, 0}},  // Cocked back
+    {kArched,    {0.4f, 1, -0.7f}, kOver,   kLead,       kHeelsBack,   {12, 0, 0}},  // Cocked back
     {kStretched, {0.3f, 1.3f, 0.05f},    kOver,   kTrail,      kSplit,       {0, 25, 0}},  // The poster
     {kTall,      {0.75f, 1.05f, 0.05f},  kPalm,   kHighWing,   kStar},                     // Star
     {kStretched, {0.3f, 1.25f, 0.25f},   kOver,   kBehindHead, kOtherKnee},                // Lounging
     {kArched,    {0.25f, 1.25f, 0.1f},   kPalm,   kTrail,      kStraight,    {38, 0, 0}},  // Gliding
-    {kCoiled,    {0.75f, 0.85f, -0.4f},  kOver,   kLead,       kStride},                   // Javelin
+    {kCoiled,    {0.75f, 0.95f, -0.6f},  kOver,   kLead,       kStride},                   // Javelin
     {kTall,      {0.42f, 1.2f, 0.15f},   kPalm,   kFlex,       kFrog},                     // Strongman
-    {kStretched, {0.42f, 1.15f, -0.12f}, kOver,   kWing,       kStride,      {8, 0, 0}},   // Soaring
+    {kStretched, {0.42f, 1.2f, -0.35f}, kOver,   kWing,       kStride,      {8, 0, 0}},   // Soaring
     {kTall,      {0.3f, 0.95f, 0.65f},   kUnder,  kTrail,      kKneeDrive},                // The waiter
-    {kArched,    {0.3f, 1.1f, -0.3f},    kOver,   kWing,       kScorpion,    {20, 0, 0}},  // Swan
+    {kArched,    {0.34f, 1.15f, -0.5f},    kOver,   kWing,       kScorpion,    {20, 0, 0}},  // Swan
     {kStretched, {0.26f, 1.3f, 0.1f},    kPalm,   kOnHip,      kStraight},                 // The statue
-    {kCoiled,    {0.6f, 1.0f, -0.2f},    kPalm,   kGuard,      kKick,        {-8, 0, 0}},  // Flying kick
+    {kCoiled,    {0.65f, 1.05f, -0.4f},    kPalm,   kGuard,      kKick,        {-8, 0, 0}},  // Flying kick
     {kTall,      {0.45f, 1.15f, -0.1f},  kCupped, kLead,       kSeated},                   // Armchair
     {kStretched, {0.25f, 1.3f, 0.15f},   kOver,   kLowWing,    kHeelsBack,   {0, 0, 24}},  // The leaner
     {kArched,    {0.5f, 1.1f, -0.15f},   kPalm,   kPunch,      kOtherStride, {10, 0, 0}},  // Victory
@@ -61,7 +61,7 @@ AnimationClip DunkPoseClip(int number, float side) {
 }
 
 AnimationClip TuckClip(float side) {
-    return Drifting({kHunched, {0.48f, 0.8f, 0.42f}, kPalm, kGuard, kTucked}, side);
+    return Drifting({kHunched, {0.6f, 1, 0.3f}, kPalm, kGuard, kTucked}, side);
 }
 
 AnimationClip TwirlClip(float side) {

@@ -40,7 +40,7 @@ void Dribble(Stance& stance, Vec3 top, float phase) {
     const float pushed = kHandTravel * std::tanh(fallen / kHandTravel);
     stance.ball = top + Vec3{0, -pushed, 0.3f * pushed};
     stance.bounce = (fallen - pushed) / (height - pushed);
-    stance.right = {.hold = 1, .twist = 72, .wrist = -32 - 20 * Wave(phase + 0.04f), .elbow = 8};
+    stance.right = {.hold = 1, .twist = 62, .wrist = -24 - 16 * Wave(phase + 0.04f), .elbow = 12};
     stance.torso.lean += 8 * pushed;
 }
 
@@ -72,11 +72,11 @@ Stance Run(float phase, float crouch) {
     const float swing = Wave(phase + 0.07f);
     const float bob = Wave(2 * (phase - 0.15f));
     Stance stance{
-        .torso = {.bow = 19 + 17 * crouch + 2 * Wave(2 * (phase - 0.22f)),
+        .torso = {.bow = 24 + 17 * crouch + 2 * Wave(2 * (phase - 0.22f)),
                   .turn = 4 + 11 * swing,
-                  .nod = -6 - 10 * crouch},
-        .left = {.aim = {0.24f - 0.08f * swing + 0.3f * crouch, -0.72f + 0.2f * swing, 0.3f + 0.62f * swing},
-                 .stretch = 0.72f - 0.08f * swing,
+                  .nod = -10 - 10 * crouch},
+        .left = {.aim = {0.24f - 0.08f * swing + 0.3f * crouch, -0.7f + 0.22f * swing, 0.45f + 0.58f * swing},
+                 .stretch = 0.66f - 0.05f * swing,
                  .wrist = 10 * Wave(phase - 0.1f),
                  .elbow = -8,
                  .fist = 0.55f},
@@ -84,7 +84,7 @@ Stance Run(float phase, float crouch) {
         .hips = {0.018f * Wave(phase - 0.17f), -0.07f - 0.12f * crouch - 0.035f * bob, 0},
         .pelvisTurn = -12 * swing,
     };
-    Dribble(stance, {0.42f, -0.06f - 0.2f * crouch, 0.4f + 0.08f * crouch}, phase);
+    Dribble(stance, {0.48f, -0.04f - 0.2f * crouch, 0.42f + 0.08f * crouch}, phase);
     return stance;
 }
 
@@ -92,24 +92,24 @@ Stance Idle(float time) {
     const float beat = time / kIdleBounceTime;
     const float sway = Wave(beat / kIdleBounces * 2);
     Stance stance{
-        .torso = {.bow = 13 + 1.5f * Wave(beat - 0.4f),
+        .torso = {.bow = 18 + 1.5f * Wave(beat - 0.4f),
                   .turn = 9 + 3 * sway,
-                  .nod = -7,
+                  .nod = -10,
                   .glance = -4 + 12 * Wave(beat / kIdleBounces + 0.25f)},
         .left = {.aim = {0.36f, -0.85f, 0.4f + 0.05f * Wave(beat - 0.5f)},
                  .stretch = 0.87f,
                  .twist = 25,
                  .fist = 0.3f},
         .legs = Standing(),
-        .hips = {0.025f * sway, -0.075f - 0.014f * Wave(beat - 0.35f), -0.03f},
+        .hips = {0.025f * sway, -0.1f - 0.016f * Wave(beat - 0.35f), -0.03f},
         .pelvisTurn = 10,
     };
-    Dribble(stance, {0.43f, -0.03f, 0.3f}, beat);
+    Dribble(stance, {0.46f, -0.03f, 0.34f}, beat);
     return stance;
 }
 
 Stance Crouched(float depth) {
-    return {.torso = {.bow = 40, .turn = 12, .nod = -22},
+    return {.torso = {.bow = 40, .turn = 12, .nod = -26},
             .ball = {0.14f, -0.2f - depth, 0.44f},
             .right = kPair,
             .left = kPair,

@@ -28,20 +28,22 @@ inline const Arm kWrap{.hold = 1, .twist = 0, .wrist = 10, .elbow = 12};
 
 // Free arms.
 inline const Arm kWing{.aim = {1, 0.05f, 0.05f}, .stretch = 0.96f, .twist = 55, .fist = 0.05f};
+inline const Arm kBalance{.aim = {0.85f, -0.15f, 0.5f}, .stretch = 0.9f, .twist = 35};
+inline const Arm kReady{.aim = {0.3f, -0.95f, -0.1f}, .stretch = 0.8f, .elbow = 15};
 inline const Arm kLowWing{.aim = {0.8f, -0.55f, 0.15f}, .stretch = 0.92f, .twist = 40};
 inline const Arm kHighWing{.aim = {0.75f, 0.65f, 0.1f}, .stretch = 0.97f, .twist = 40, .fist = 0};
 inline const Arm kTrail{.aim = {0.55f, -0.6f, -0.55f}, .stretch = 0.96f, .twist = 10, .wrist = -15};
-inline const Arm kLead{.aim = {0.25f, 0.3f, 0.9f}, .stretch = 0.96f, .twist = 55, .wrist = -15, .fist = 0};
+inline const Arm kLead{.aim = {0.42f, 0.12f, 0.9f}, .stretch = 0.96f, .twist = 55, .wrist = -15, .fist = 0};
 inline const Arm kGuard{.aim = {0.3f, -0.35f, 0.85f}, .stretch = 0.72f, .twist = 25, .elbow = 20};
 inline const Arm kPunch{.aim = {0.2f, 1, 0.15f}, .stretch = 0.98f, .twist = 30, .fist = 1};
 inline const Arm kFlex{
     .aim = {0.75f, 0.65f, 0.05f}, .stretch = 0.62f, .twist = -30, .wrist = 25, .elbow = -30, .fist = 1};
 inline const Arm kOnHip{
-    .aim = {0.05f, -1, 0.02f}, .stretch = 0.72f, .twist = 30, .wrist = -25, .elbow = 45, .fist = 0.8f};
+    .aim = {0.08f, -1, -0.06f}, .stretch = 0.7f, .twist = 30, .wrist = 25, .elbow = 30, .fist = 0.8f};
 inline const Arm kBehindHead{
     .aim = {-0.2f, 0.85f, -0.5f}, .stretch = 0.5f, .twist = 0, .wrist = 15, .elbow = 25};
 inline const Arm kOverEyes{
-    .aim = {-0.62f, 0.62f, 0.42f}, .stretch = 0.72f, .twist = 50, .elbow = 55, .fist = 0.5f};
+    .aim = {-0.7f, 0.55f, 0.42f}, .stretch = 0.78f, .twist = 40, .elbow = 85, .fist = 0.5f};
 inline const Arm kToHeel{.aim = {0.05f, -0.85f, -0.45f}, .stretch = 0.98f, .wrist = 15, .fist = 0.5f};
 
 // Legs.
@@ -53,7 +55,7 @@ inline const Legs kStride{Swing(-32, 62, 8), Swing(55, 48, 8)};
 inline const Legs kOtherStride{Swing(55, 48, 8), Swing(-32, 62, 8)};
 inline const Legs kSplit{Swing(-48, 14, 14, 50), Swing(62, 10, 14, 40)};
 inline const Legs kHeelsBack{Swing(-18, 95, 12), Swing(-10, 108, 12)};
-inline const Legs kScorpion{Swing(-42, 118, 10, 50), Swing(-30, 85, 10, 50)};
+inline const Legs kScorpion{Swing(-36, 105, 10, 50), Swing(-26, 78, 10, 50)};
 inline const Legs kSeated{Swing(55, 85, 12), Swing(45, 78, 12)};
 inline const Legs kTucked{Swing(108, 132, 14), Swing(104, 128, 14)};
 inline const Legs kFrog{Swing(62, 108, 38), Swing(62, 108, 38)};
@@ -65,7 +67,7 @@ inline const Legs kKick{Swing(20, 125, 16), Swing(96, 6, 8, 5)};
 inline const Legs kOverLeft{Swing(-28, 58, 10), Swing(104, 58, 4)};
 inline const Legs kOverRight{Swing(104, 58, 4), Swing(-28, 58, 10)};
 
-/// The ball held up by the ear: where take-off ends, and where tricks start and finish.
-inline const Stance kCarry{kTall, {0.4f, 0.86f, 0.3f}, kPalm, kLowWing, kDangle};
+/// The ball held high: where take-off ends, and where tricks start and finish.
+inline const Stance kCarry{kTall, {0.44f, 1, 0.32f}, kPalm, kBalance, kDangle};
 
 }  // namespace content::shapes

@@ -24,8 +24,9 @@ Leg Step(float x, float z, float heel, float lift) {
 Leg Swing(float thigh, float knee, float spread, float toes) {
     const Quat upper = AngleAxis(-thigh, kRight) * AngleAxis(spread, kForward);
     const Vec3 shin = AngleAxis(knee, kRight) * InfoOf(Bone::rightFoot).offset;
-    const Vec3 ankle = RestPosition(Bone::rightUpLeg) + upper * (InfoOf(Bone::rightLeg).offset + shin);
-    return {ankle, upper * AngleAxis(knee / 2, kRight) * kForward, toes, 1};
+    const Vec3 span = upper * (InfoOf(Bone::rightLeg).offset + shin);
+    return {RestPosition(Bone::rightUpLeg) + span, upper * AngleAxis(knee / 2, kRight) * kForward, toes, 1,
+            Length(span)};
 }
 
 Stance Mirrored(const Stance& stance) {

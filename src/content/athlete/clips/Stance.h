@@ -45,6 +45,7 @@ struct Leg {
     Vec3 knee = kForward;  ///< Where it points.
     float pitch = 0;       ///< Toes down: against the floor, or against the shin when airborne.
     float airborne = 0;
+    float length = 0.75f;  ///< From hip to ankle when airborne, so that the foot swings in arcs.
 };
 
 struct Legs {

@@ -5,13 +5,16 @@ namespace content {
 namespace {
 
 // How a bend of the torso is shared out, and how much of it the gaze keeps.
-constexpr float kPelvisShare = 0.3f;
-constexpr float kSpineShare = 0.7f;
-constexpr float kGazeShare = 0.3f;
+constexpr float kPelvisShare = 0.4f;
+constexpr float kSpineShare = 0.75f;
+constexpr float kGazeShare = 0.45f;
 
 // Degrees that a collarbone follows its hand.
 constexpr float kShoulderLift = 20;
 constexpr float kShoulderReach = 14;
+
+/// Metres by which a ball in one hand is kept off its shoulder, so that the arm swings rather than folds.
+constexpr float kElbowRoom = 0.2f;
 
 constexpr float kToeOut = 7;
 constexpr float kFistCurl = 85;
@@ -84,8 +87,8 @@ public:
         PoseLeg(stance_.legs.right, kRightSide);
         PoseCollarbone(stance_.left, kLeftSide);
         PoseCollarbone(stance_.right, kRightSide);
-        DrawBallTo(stance_.left, kLeftSide);
-        DrawBallTo(stance_.right, kRightSide);
+        DrawBallTo(stance_.left, stance_.right, kLeftSide);
+        DrawBallTo(stance_.right, stance_.left, kRightSide);
         PushBallClear();
         PoseArm(stance_.left, kLeftSide);
         PoseArm(stance_.right, kRightSide);
@@ -129,8 +132,9 @@ private:
         const Quat pitch = AngleAxis(leg.pitch, kRight);
         const Vec3 toes = InfoOf(side.toes).offset;
         const Vec3 ankle = side.Outward(leg.ankle) + flat * (toes - pitch * toes) * (1 - airborne);
-        const Vec3 span =
-            WithinReach(ankle - JointOf(side.upLeg), LengthTo(side.leg) + LengthTo(side.foot), 0.025f);
+        Vec3 span = ankle - JointOf(side.upLeg);
+        span = Lerp(span, Normalized(span) * leg.length, SmoothStep(0.5f, 1, airborne));
+        span = WithinReach(span, LengthTo(side.leg) + LengthTo(side.foot), 0.025f);
         const LimbPose limb = SolveLimb(Hinge::knee, LengthTo(side.leg), InfoOf(side.foot).offset, span,
                                         side.Outward(leg.knee));
         Set(side.upLeg, limb.upper);
@@ -138,7 +142,7 @@ private:
         Set(side.foot, Slerp(flat, Placed(side.leg).rotation, airborne) * pitch);
 
         const float onFloor =
-            (1 - airborne) * (1 - SmoothStep(0, 0.1f, leg.ankle.y - RestPosition(side.foot).y));
+            (1 - airborne) * (1 - SmoothStep(0, 0.2f, leg.ankle.y - RestPosition(side.foot).y));
         SetLocal(side.toes, AngleAxis(-Clamp(leg.pitch, 0, 55) * onFloor, kRight));
     }
 
@@ -159,9 +163,20 @@ private:
         return InfoOf(side.hand).offset + WristOf(arm, side) * BallMark(side.sign) * Clamp01(arm.hold);
     }
 
-    void DrawBallTo(const Arm& arm, const Side& side) {
+    /// From the shoulder to the farthest place where the arm can hold the ball.
+    static float BallReach(Arm arm, const Side& side) {
+        arm.hold = 1;
+        Vec3 tip = TipOf(arm, side);
+        // A palm turned down gets farthest with the elbow a little bent.
+        if (tip.z < 0) tip = {tip.x, -std::hypot(tip.y, tip.z), 0};
+        return Length(InfoOf(side.foreArm).offset + tip);
+    }
+
+    void DrawBallTo(const Arm& arm, const Arm& other, const Side& side) {
         const Vec3 shoulder = JointOf(side.arm);
-        const float reach = Length(InfoOf(side.foreArm).offset + TipOf(arm, side));
+        const float reach = BallReach(arm, side);
+        const float cramped = kElbowRoom * SmoothStep(reach, kElbowRoom, Distance(ball_, shoulder));
+        ball_ += Normalized(ball_ - shoulder) * cramped * Clamp01(arm.hold - other.hold);
         ball_ = Lerp(ball_, shoulder + WithinReach(ball_ - shoulder, reach, 0.06f),
                      SmoothStep(0.3f, 1, arm.hold));
     }
@@ -181,7 +196,10 @@ private:
         const Quat chest = Placed(Bone::chest).rotation;
         const float length = LengthTo(side.foreArm) + LengthTo(side.hand);
         const Vec3 free = chest * Normalized(side.Outward(arm.aim)) * std::min(arm.stretch, 0.995f) * length;
-        const Vec3 span = Lerp(free, ball_ - JointOf(side.arm), arm.hold);
+        const Vec3 toBall = ball_ - JointOf(side.arm);
+        const float ballDistance = std::min(Length(toBall), BallReach(arm, side));
+        const Vec3 span =
+            Normalized(Lerp(free, toBall, arm.hold)) * Lerp(Length(free), ballDistance, arm.hold);
         const Vec3 pole =
             AngleAxis(side.sign * arm.elbow, span) * chest * RelaxedElbow(Inverse(chest) * span, side.sign);
         const LimbPose limb = SolveLimb(Hinge::elbow, LengthTo(side.foreArm), TipOf(arm, side), span, pole);

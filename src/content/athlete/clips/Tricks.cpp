@@ -19,18 +19,18 @@ const std::vector<Trick>& Tricks() {
             {0.36f, {kHunched,   {0, 0.16f, 0.50f},      kPair,    kPair,  kSeated}},
             {0.58f, {{0, -22, -8}, {-0.75f, 0.42f, 0.30f}, kLowWing, kPalm, kKneeDrive}}}},
         {3, 3, "Behind the Back", {
-            {0.18f, {kDipped,    {0.62f, 0.22f, 0.22f},  kPalm,  kWing,    kSeated}},
-            {0.34f, {{-6, 22, 8}, {0.38f, 0, -0.26f},    kWrap,  kLowWing, kDangle}},
-            {0.50f, {kArched,    {0, 0.02f, -0.34f},     kWrap,  kWrap,    kStride}},
-            {0.66f, {{-6, -22, -8}, {-0.46f, 0.04f, -0.22f}, kLowWing, kWrap, kDangle}},
+            {0.18f, {kDipped,    {0.62f, 0.22f, 0.22f},  kPalm,  kLowWing,    kSeated}},
+            {0.34f, {{-6, 22, 8}, {0.38f, 0, -0.26f},    kWrap,  kReady, kDangle}},
+            {0.50f, {{-16},      {0, -0.04f, -0.32f},     kWrap,  kWrap,    kStride}},
+            {0.66f, {{-6, -22, -8}, {-0.46f, 0.04f, -0.22f}, kReady, kWrap, kDangle}},
             {0.84f, {kTall,      {-0.85f, 0.55f, 0.15f}, kWing,  kPalm,    kKneeDrive}}}},
         {4, 4, "Figure Eight", {
-            {0.17f, {kHunched,   {0.22f, 0.14f, 0.50f},   kPalm,    kWing,    kStride}},
+            {0.17f, {kHunched,   {0.22f, 0.14f, 0.50f},   kPalm,    kLowWing,    kStride}},
             {0.33f, {kFolded,    {-0.08f, -0.26f, 0.22f}, kWrap,    kWrap,    kOverLeft}},
-            {0.46f, {kHunched,   {-0.46f, 0.02f, 0.28f},  kLowWing, kPalm,    kStride}},
-            {0.59f, {kHunched,   {-0.18f, 0.14f, 0.52f},  kWing,    kPalm,    kOtherStride}},
-            {0.74f, {kFolded,    {0.08f, -0.26f, 0.22f},  kWrap,    kWrap,    kOverRight}},
-            {0.92f, {kDipped,    {0.66f, 0.16f, 0.20f},   kPalm,    kLowWing, kOtherStride}}}},
+            {0.48f, {kHunched,   {-0.46f, 0.02f, 0.28f},  kGuard, kPalm,    kStride}},
+            {0.62f, {kHunched,   {-0.18f, 0.14f, 0.52f},  kLowWing,    kPalm,    kOtherStride}},
+            {0.78f, {kFolded,    {0.08f, -0.26f, 0.22f},  kWrap,    kWrap,    kOverRight}},
+            {0.96f, {kDipped,    {0.66f, 0.16f, 0.20f},   kPalm,    kGuard, kOtherStride}}}},
         {5, 5, "Under the Leg", {
             {0.20f, {kDipped,    {0.62f, 0.16f, 0.12f},   kPalm,    kWing,  kKneeDrive}},
             {0.36f, {{40, 10, 8}, {0.36f, -0.20f, 0.16f}, kWrap,    kGuard, kOverRight}},
@@ -54,11 +54,11 @@ const std::vector<Trick>& Tricks() {
             {0.64f, {{-4, 0, -20, -12, -40}, {0.40f, 1.30f, 0},  kPalm,   kGuard, kKneeDrive, {0, 50, 8}}},
             {0.82f, {{-4, 0, -28, -12, -40}, {-0.22f, 1.2f, 0.08f}, kCupped, kLowWing, kKneeDrive, {0, 35, 10}}}}},
         {10, 10, "Around the Head", {
-            {0.16f, {kTall,      {0.44f, 0.80f, -0.06f},  kPalm,  kHighWing, kSeated}},
-            {0.34f, {{10, 0, 0, 20}, {0, 0.82f, -0.28f},  kPair,  kPair,     kHeelsBack}},
-            {0.52f, {{0, 0, 10}, {-0.42f, 0.78f, 0.04f},  kWing,  kPalm,     kStride}},
-            {0.70f, {{-14},      {0, 0.72f, 0.34f},       kPair,  kPair,     kSeated}},
-            {0.84f, {kTall,      {0.36f, 0.78f, 0.30f},   kPalm,  kGuard,    kOtherStride}}}},
+            {0.16f, {kTall,      {0.46f, 0.86f, -0.06f},  kPalm,  kHighWing, kSeated}},
+            {0.36f, {{10, 0, 0, 20}, {0, 0.92f, -0.30f},  kPair,  kPair,     kHeelsBack}},
+            {0.56f, {{0, 0, 10}, {-0.42f, 0.86f, 0.04f},  kHighWing,   kPalm,     kStride}},
+            {0.76f, {{-14},            {0, 0.84f, 0.42f},       kPair,  kPair,     kSeated}},
+            {0.90f, {kTall,      {0.36f, 0.88f, 0.36f},   kPalm,  kLead,    kOtherStride}}}},
         {11, 11, "Between the Legs", {
             {0.18f, {kTall,      {0.26f, 0.42f, 0.52f},   kPalm,    kWing, kStride}},
             {0.40f, {kFolded,    {-0.08f, -0.26f, 0.22f}, kWrap,    kWrap, kOverLeft}},
@@ -73,7 +73,8 @@ const std::vector<Trick>& Tricks() {
         {13, 13, "No Look", {
             {0.20f, {kCoiled,    {0.62f, 0.70f, -0.05f},  kPalm, kLead,     kSeated}},
             {0.42f, {{8, 8, -6, 14}, {0.85f, 1.05f, -0.1f}, kOver, kOverEyes, kStride}},
-            {0.78f, {{8, 8, -8, 14}, {0.70f, 1.20f, 0},   kOver, kOverEyes, kStride}}}},
+            {0.70f, {{8, 8, -8, 14}, {0.70f, 1.20f, 0},   kOver, kOverEyes, kStride}},
+            {0.88f, {kTall,      {0.52f, 1.12f, 0.20f},   kPalm, kLead,     kSeated}}}},
         {14, 14, "Fadeaway", {
             {0.22f, {kHunched,   {0.08f, 0.24f, 0.42f},   kPair, kPair,    kSeated}},
             {0.46f, {kTall,      {0.12f, 0.98f, 0.20f},   kPair, kPair,    kKneeDrive,   {-24, 0, 0}}},
@@ -86,8 +87,8 @@ const std::vector<Trick>& Tricks() {
             {0.92f, {kTall,      {0.44f, 0.84f, 0.36f},   kPalm,  kWing,       kSeated, {-14, 0, 0}}}}},
         {16, 16, "Tomahawk", {
             {0.16f, {kHunched,   {0.34f, 0.66f, 0.50f},   kPalm, kGuard, kSeated}},
-            {0.36f, {kArched,    {0.34f, 1.10f, -0.32f},  kOver, kLead,  kHeelsBack}},
-            {0.56f, {{-36, 24},  {0.36f, 0.66f, -0.72f},  kOver, kLead,  kScorpion, {10, 0, 0}}},
+            {0.36f, {kArched,    {0.36f, 1.15f, -0.45f},  kOver, kLead,  kHeelsBack}},
+            {0.56f, {{-36, 24},  {0.4f, 0.74f, -0.85f},  kOver, kLead,  kScorpion, {10, 0, 0}}},
             {0.72f, {kTall,      {0.28f, 1.30f, 0.05f},   kOver, kLowWing, kDangle}},
             {0.86f, {{26, -24},  {0.20f, 0.66f, 0.90f},   kOver, kTrail, kSeated}}}},
         {17, 17, "Karate Kick", {
@@ -123,7 +124,7 @@ const std::vector<Trick>& Tricks() {
             {0.33f, {{8, -34, -14}, {-0.52f, 0.42f, 0.34f}, kPair, kPair, kOtherKnee}},
             {0.51f, {{38},       {0, -0.12f, 0.48f},      kPair, kPair, kFrog}},
             {0.69f, {{8, 34, 14}, {0.54f, 0.42f, 0.32f},  kPair, kPair, kKneeDrive}},
-            {0.86f, {kArched,    {0.14f, 1.12f, 0.10f},   kPair, kPair, kHeelsBack}}}},
+            {0.86f, {kArched,    {0.14f, 1.10f, 0.24f},   kPair, kPair, kHeelsBack}}}},
         {28, 28, "Cannonball", {
             {0.18f, {kArched,    {0.70f, 0.95f, 0.15f},   kPalm, kHighWing, kStraight}},
             {0.42f, {{44, 0, 0, 26}, {0, 0, 0.66f},       kPair, kPair,     kTucked, {-22, 0, 0}}},
@@ -136,15 +137,15 @@ const std::vector<Trick>& Tricks() {
             {0.88f, {{2, -10},   {0.36f, 1.10f, 0.28f},   kPalm, kGuard,   kOtherStride}}}},
         {31, 31, "Heel Grab", {
             {0.20f, {kHunched,   {0.40f, 0.56f, 0.44f},   kPalm, kLowWing, kOtherKnee}},
-            {0.44f, {{-24, -18, -8}, {0.26f, 1.20f, 0.30f}, kOver, kToHeel, {Swing(30, 20), Swing(-28, 140, 12)}, {14, 0, 0}}},
-            {0.74f, {{-28, -20, -8}, {0.24f, 1.25f, 0.20f}, kOver, kToHeel, {Swing(36, 16), Swing(-32, 140, 12)}, {18, 0, 0}}}}},
+            {0.44f, {{-24, -18, -8}, {0.26f, 1.20f, 0.30f}, kOver, kToHeel, {Swing(30, 20), Swing(-8, 128, 14)}, {14, 0, 0}}},
+            {0.74f, {{-28, -20, -8}, {0.24f, 1.25f, 0.20f}, kOver, kToHeel, {Swing(36, 16), Swing(-12, 128, 14)}, {18, 0, 0}}}}},
         {33, 2, "Around the Waist", {
             {0.16f, {kDipped,    {0.52f, 0.20f, 0.18f},   kPalm,    kLowWing, kSeated}},
-            {0.28f, {{0, 18, 6}, {0.34f, 0.04f, -0.24f},  kWrap,    kTrail,   kDangle}},
-            {0.40f, {{-14},      {0, 0.03f, -0.32f},      kWrap,    kWrap,    kDangle}},
-            {0.56f, {{4, -16, -6}, {-0.44f, 0.06f, -0.04f}, kLowWing, kWrap,  kHeelsBack}},
-            {0.74f, {kHunched,   {0, 0.10f, 0.40f},       kPair,    kPair,    kHeelsBack}},
-            {0.90f, {kTall,      {0.48f, 0.40f, 0.40f},   kPalm,    kLowWing, kOtherKnee}}}},
+            {0.29f, {{0, 18, 6}, {0.34f, 0, -0.24f},  kWrap,    kReady,   kDangle}},
+            {0.43f, {{-14},            {0, -0.04f, -0.32f},      kWrap,    kWrap,    kDangle}},
+            {0.60f, {{4, -16, -6}, {-0.44f, 0.06f, -0.04f}, kReady, kWrap,  kHeelsBack}},
+            {0.78f, {kHunched,   {0, 0.10f, 0.40f},       kPair,    kPair,    kHeelsBack}},
+            {0.93f, {kTall,      {0.48f, 0.40f, 0.40f},   kPalm,    kLowWing, kOtherKnee}}}},
         {34, 18, "Scorpion", {
             {0.18f, {kHunched,   {0.50f, 0.30f, 0.42f},   kPalm, kGuard,    kSeated}},
             {0.36f, {kDipped,    {0.58f, -0.10f, -0.12f}, kPalm, kLead,     kDangle,   {14, 0, 0}}},
@@ -156,7 +157,7 @@ const std::vector<Trick>& Tricks() {
             {0.36f, {{40, 8, 8}, {0.40f, -0.18f, 0.22f},  kWrap,    kLowWing, kPike,   {-14, 0, 0}}},
             {0.52f, {{58, 0, 0, 6}, {0, -0.26f, 0.26f},   kWrap,    kWrap,    kPike,   {-24, 0, 0}}},
             {0.68f, {{40, -8, -8}, {-0.42f, -0.16f, 0.22f}, kLowWing, kWrap,  kPike,   {-14, 0, 0}}},
-            {0.88f, {kArched,    {-0.85f, 0.65f, 0.05f},  kWing,    kPalm,    kHeelsBack}}}},
+            {0.88f, {kArched,    {-0.85f, 0.65f, 0.05f},  kWing,    kPalm,    kSeated}}}},
     };
     // clang-format on
     return tricks;
