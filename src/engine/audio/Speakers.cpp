@@ -1,6 +1,8 @@
 #include "engine/audio/Speakers.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -9,9 +11,29 @@ namespace {
 
 constexpr int kDeviceSamples = 1024;  ///< 21 ms: prompt, yet safe while drawing keeps every core busy.
 
+/// The system's sound libraries complain at length on stderr about each device that is not there.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStderr() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::Open() {
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         std::unique_ptr<Speakers> speakers(new Speakers);
         const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
