@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(MotionTest, TheRunCoversThirtyUnitsASecondOnFeetThatDoNotSlide) {
-    Watch(2);
+    Watch(7);
     EXPECT_EQ(athlete.root->Position(), Vec3(0, 10, 0));
     animator.SetBool("startRun", true);
     Watch(1);

@@ -12,8 +12,8 @@ constexpr float kCycleLength = kRunSpeed * kCycleTime;
 constexpr float kFootfall = 0.24f;   ///< How far ahead of the hips a foot lands.
 constexpr float kStartRamp = 0.26f;  ///< Seconds from standing to full speed.
 
-constexpr float kIdleBounceTime = 0.8f;
-constexpr int kIdleBounces = 6;
+constexpr float kIdleBounceTime = 0.74f;
+constexpr int kIdleBounces = 8;
 
 constexpr float kLiftOff = 0.24f;  ///< Seconds into a take-off at which the feet leave the floor.
 constexpr float kTakeOffTime = 0.8f;
@@ -23,16 +23,16 @@ constexpr float kRightFootZ = kFootfall - kRunSpeed * kStartRamp / 2;
 constexpr float kLeftFootZ = 0.13f;
 
 Legs Standing(float heel = 0) {
-    return {Step(0.17f, kRightFootZ, heel), Step(0.19f, kLeftFootZ, heel)};
+    return {Step(0.21f, kRightFootZ, heel), Step(0.25f, kLeftFootZ, heel)};
 }
 
 float Wave(float phase) {
     return std::cos(2 * kPi * phase);
 }
 
-/// Bounces the ball once per unit of `phase`, from `top`. The hand rides it down a little way and meets it
-/// there again.
-void Dribble(Stance& stance, Vec3 top, float phase) {
+/// Bounces the ball once per unit of `phase`, from `top`. The hand of `side` rides it down a little way and
+/// meets it there again; between -1 and 1 the ball is on its way from one hand to the other.
+void Dribble(Stance& stance, Vec3 top, float phase, float side = 1) {
     constexpr float kHandTravel = 0.2f;
     const float fromTop = 2 * std::abs(phase - std::round(phase));
     const float height = top.y - (kFloorY + kBallRadius);
@@ -40,8 +40,15 @@ void Dribble(Stance& stance, Vec3 top, float phase) {
     const float pushed = kHandTravel * std::tanh(fallen / kHandTravel);
     stance.ball = top + Vec3{0, -pushed, 0.3f * pushed};
     stance.bounce = (fallen - pushed) / (height - pushed);
-    stance.right = {.hold = 1, .twist = 62, .wrist = -24 - 16 * Wave(phase + 0.04f), .elbow = 12};
-    stance.torso.lean += 8 * pushed;
+    stance.torso.lean += 8 * pushed * side;
+    const auto ride = [&](Arm& arm, float hold) {
+        arm.hold = hold;
+        arm.twist = Lerp(arm.twist, 62, hold);
+        arm.wrist = Lerp(arm.wrist, -24 - 16 * Wave(phase + 0.04f), hold);
+        arm.elbow = Lerp(arm.elbow, 12, hold);
+    };
+    ride(stance.right, SmoothStep(-0.2f, 0.9f, side));
+    ride(stance.left, SmoothStep(-0.2f, 0.9f, -side));
 }
 
 /// One foot through a cycle that starts as it lands, over the ground that the cycle covers.
@@ -88,23 +95,27 @@ Stance Run(float phase, float crouch) {
     return stance;
 }
 
+/// Shifts its weight and looks about, and now and then crosses the ball over and back.
 Stance Idle(float time) {
     const float beat = time / kIdleBounceTime;
-    const float sway = Wave(beat / kIdleBounces * 2);
+    const float inLeft = InverseLerp(4.1f, 4.9f, beat) - InverseLerp(6.1f, 6.9f, beat);
+    const float side = 1 - 2 * inLeft;
+    const float low = SmoothStep(3.3f, 4.4f, beat) * SmoothStep(7.8f, 6.6f, beat);
+    const float weight = Lerp(0.5f * Wave(beat / 4), 2 * SmoothStep(1, 0, inLeft) - 1, low);
+    const Arm loose{.aim = {0.42f, -0.8f, 0.45f + 0.05f * Wave(beat - 0.5f)}, .stretch = 0.86f, .twist = 35};
     Stance stance{
-        .torso = {.bow = 18 + 1.5f * Wave(beat - 0.4f),
-                  .turn = 9 + 3 * sway,
-                  .nod = -10,
-                  .glance = -4 + 12 * Wave(beat / kIdleBounces + 0.25f)},
-        .left = {.aim = {0.36f, -0.85f, 0.4f + 0.05f * Wave(beat - 0.5f)},
-                 .stretch = 0.87f,
-                 .twist = 25,
-                 .fist = 0.3f},
+        .torso = {.bow = 16 + 14 * low + 1.5f * Wave(beat - 0.4f),
+                  .turn = 4 + 8 * weight,
+                  .nod = -10 - 6 * low,
+                  .glance = 14 * Wave(beat / 4 + 0.25f) * (1 - low)},
+        .right = loose,
+        .left = loose,
         .legs = Standing(),
-        .hips = {0.025f * sway, -0.1f - 0.016f * Wave(beat - 0.35f), -0.03f},
+        .hips = {(0.04f + 0.03f * low) * weight, -0.09f - 0.08f * low - 0.016f * Wave(beat - 0.35f),
+                 -0.03f - 0.04f * low},
         .pelvisTurn = 10,
     };
-    Dribble(stance, {0.46f, -0.03f, 0.34f}, beat);
+    Dribble(stance, {0.48f * side, -0.03f - 0.16f * low, 0.34f + 0.14f * low}, beat, side);
     return stance;
 }
 
