@@ -27,9 +27,11 @@ public:
     void SideCam() { FollowKey(kSide); }
     void CustomCam() { FollowKey(kMain); }
 
+    void OnEnable() override { ShowLabel(); }
     void OnFirstFrame() override;
 
 private:
+    void ShowLabel();
     void FollowKey(int newState);
     void SwitchTo(int newState);
     void Show(int newState);

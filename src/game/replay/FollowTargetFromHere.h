@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/common/Common.h"
+#include "game/replay/CameraButtons.h"
 
 namespace game {
 
-class ButtonFreeCam;
-class ButtonGameCam;
 class Recorder;
 class SmoothLookFrame;
 
@@ -89,14 +87,14 @@ public:
     /// Takes `pitch`, `yaw` and `tilt` from the camera, before a turn.
     void ReadAngles();
 
-    void FreeCamButtonColorOn();
-    void FreeCamButtonColorOff();
-    void GameCamButtonColorOn();
-    void GameCamButtonColorOff();
-    void LookAtCamButtonColorOn();
-    void LookAtCamButtonColorOff();
-    void FollowCamButtonColorOn();
-    void FollowCamButtonColorOff();
+    void FreeCamButtonColorOn() { buttonFreeCam->ColorOn(); }
+    void FreeCamButtonColorOff() { buttonFreeCam->ColorOff(); }
+    void GameCamButtonColorOn() { buttonGameCam->ColorOn(); }
+    void GameCamButtonColorOff() { buttonGameCam->ColorOff(); }
+    void LookAtCamButtonColorOn() { buttonLookAtCam->ColorOn(); }
+    void LookAtCamButtonColorOff() { buttonLookAtCam->ColorOff(); }
+    void FollowCamButtonColorOn() { buttonFollowCam->ColorOn(); }
+    void FollowCamButtonColorOff() { buttonFollowCam->ColorOff(); }
 
     void OnEnable() override;
     void OnFirstFrame() override { target = targetObjs[kPlayer]; }
@@ -109,6 +107,7 @@ private:
     void SwapTarget(Target newTarget);
     /// False when the frame refuses the change.
     bool BeginModeChange();
+    void StopTracking();
     void ShowFollowControls();
     void ShowLookAtControls();
     void Move(Vec3 freeDirection, Vec3 offsetDirection);

@@ -35,6 +35,8 @@ public:
     /// The arguments of `KeyFrameCamera`.
     static constexpr int kCut = 1;
     static constexpr int kMove = 2;
+    /// The time scale that a replay opens at.
+    static constexpr float kOpeningTimeScale = 1.7f;
 
     /// True while the court is posed from a recording. Triggers are still entered then, and whatever would
     /// score, unlock or move a body must ask this first.
@@ -112,6 +114,8 @@ public:
     /// In the order the keys were made. A deleted key is -1 in the check list, and its mark is inactive.
     std::vector<int> camKeyedFrames, camKeyedFramesCheck;
     std::vector<Object*> camKeyMarks;
+    /// The bracket: the keys at or before `frame` and after it. Without such a key `previousKey` is 0 and the
+    /// others are `maxSamples`.
     int firstKey = 0, previousKey = 0, nextKey = 0;
     bool useMoveTowards = false;
     int frameStart = 0, frameEnd = 0;
@@ -139,6 +143,8 @@ public:
     void Slider(float share);
     /// Where playback ends.
     int LastFrame() const;
+    /// How far into the recording a sample lies (0..1).
+    float ShareOf(float sample) const { return InverseLerp(0, indexFloat, sample); }
 
     void KeyFrameCamera(int cutOrMove);
     void DeleteKeyFrame(int dFrame, int listRef);
@@ -173,10 +179,12 @@ private:
     std::optional<int> KeyBefore(int keyFrame) const;
     std::optional<int> KeyAfter(int keyFrame) const;
     void StoreCamera(CameraKeyRow& row);
-    void LinkMove(int from, int to);
+    void Link(int from, int to);
+    bool IsMoveKey(int keyFrame) const { return keyFrame > 0 && camBool[keyFrame - 1].beforeMoveKey; }
+    /// Writes the hold row of the key at `currentFrame`.
     void SetPreviousKey(int currentFrame, int previousFrame);
     void AddKeyMark(int currentFrame);
-    void RemoveKeyMarks(int keyFrame);
+    void RemoveKey(int keyFrame);
     void ClearKeys();
 
     void AddedCamKeys();

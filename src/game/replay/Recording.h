@@ -27,7 +27,7 @@ private:
 };
 
 /// The recording's format: every array has one row for each sample. Positions are in world space; rotations
-/// are local, except those of props and ball props.
+/// are local, except those of what changes its parent in a run: props, ball props and the ball.
 struct Recording {
     Track<Vec3> playerPos, propsPos, ballPropsPos, backBoardPos;
     Track<Quat> playerRot, propsRot, ballPropsRot, backBoardRot;
