@@ -18,6 +18,7 @@ Engine* current = nullptr;
 
 Engine::Engine(EngineSettings settings)
     : preferences(settings.preferencesFolder),
+      capture(settings.videosFolder, mixer),
       settings_(std::move(settings)),
       screenSize_(settings_.width, settings_.height) {
     if (settings_.window) {
@@ -75,8 +76,9 @@ void Engine::RunFrame(bool draw) {
 
     // 8. Drawing.
     RenderWorld::UpdateVisibility();
-    if (draw) {
+    if (draw || capture.WantsPicture()) {
         Draw();
+        if (capture.WantsPicture()) capture.AddPicture(window_->ReadPixels());
         window_->Present();
     }
 

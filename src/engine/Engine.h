@@ -11,6 +11,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/VideoCapture.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ public:
     ScreenRequests screen;
     Preferences preferences;
     Mixer mixer;
+    VideoCapture capture;
     Scene scene;
 
 private:

@@ -9,6 +9,8 @@
 #include "content/hud/Hud.h"
 #include "content/impacts/Impacts.h"
 #include "content/props/Props.h"
+#include "content/replay/Cameras.h"
+#include "content/replay/ReplayScreen.h"
 
 namespace game {
 class BBall;
@@ -88,7 +90,9 @@ struct Court {
     SmoothLookAt* sLook = nullptr;
     FollowTargetFromHere* replayCam = nullptr;
     CamModeSwitchMainScreen* camSwitch = nullptr;
+    Cameras cameras;
     Recorder* recorder = nullptr;
+    ReplayScreen replayScreen;
 
     // Screens
     Hud hud;

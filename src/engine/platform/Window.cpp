@@ -146,11 +146,16 @@ void Window::Present() {
     HasDisplay() ? SDL_GL_SwapWindow(window_) : glFinish();
 }
 
+ScreenPixels Window::ReadPixels() const {
+    ScreenPixels screen{static_cast<int>(Size().x), static_cast<int>(Size().y)};
+    screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
+    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, screen.pixels.data());
+    return screen;
+}
+
 bool Window::SavePng(const std::string& path) const {
     const auto width = static_cast<std::size_t>(Size().x), height = static_cast<std::size_t>(Size().y);
-    std::vector<Color32> drawn(width * height);
-    glReadPixels(0, 0, static_cast<int>(width), static_cast<int>(height), GL_RGBA, GL_UNSIGNED_BYTE,
-                 drawn.data());
+    const std::vector<Color32> drawn = ReadPixels().pixels;
 
     // GL's rows run from the bottom, a picture's from the top.
     std::vector<std::uint32_t> picture(drawn.size());

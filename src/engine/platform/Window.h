@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/platform/ScreenPixels.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -28,7 +29,8 @@ public:
     /// Passes what the player did to `input`. False when the window was closed or a signal asks to quit.
     bool ReadEvents(InputDevice& input);
     void Present();
-    /// Writes what has been drawn and not yet presented.
+    // Both take what has been drawn and not yet presented.
+    ScreenPixels ReadPixels() const;
     bool SavePng(const std::string& path) const;
 
 private:

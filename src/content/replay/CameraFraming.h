@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/Content.h"
+
+namespace game {
+class SideViewCameraLook;
+class SmoothLookFrame;
+}  // namespace game
+
+namespace content {
+
+/// Composes the picture. The cameras only know targets and offsets; this places the targets around the body
+/// in each frame, before the cameras move.
+class CameraAim : public Component {
+public:
+    Transform* athlete = nullptr;
+    Transform* ragdollHips = nullptr;
+    std::vector<Transform*> bodyTargets;
+    Transform* ahead = nullptr;  ///< What the game camera looks at: beyond the body, toward the hoop.
+    SideViewCameraLook* sideView = nullptr;
+    REQUIRED_REFERENCES(athlete, ragdollHips, ahead, sideView)
+
+    /// Puts the targets on the body, without easing.
+    void Snap();
+
+    void OnAfterFrame() override;
+
+private:
+    Vec3 Body() const;
+    void PlaceTargets();
+
+    Vec3 focus_;
+};
+
+/// Sets up both cameras once the streak has chosen the start spot, so that the first frame is already framed.
+class OpeningShot : public Component {
+public:
+    CameraAim* aim = nullptr;
+    SmoothLookFrame* gameCam = nullptr;
+    SideViewCameraLook* sideView = nullptr;
+    REQUIRED_REFERENCES(aim, gameCam, sideView)
+
+    void OnFirstFrame() override;
+
+private:
+    void FrameDrawingView();
+    void FrameGameCamera();
+    void FrameCloseUps();
+};
+
+}  // namespace content

@@ -1,0 +1,136 @@
+#include "content/replay/Cameras.h"
+
+#include "content/arena/Layout.h"
+#include "content/replay/CameraFraming.h"
+#include "content/scenes/Court.h"
+#include "engine/render/Camera.h"
+#include "game/player/IKRays.h"
+#include "game/replay/CamModeSwitchMainScreen.h"
+#include "game/replay/FollowTargetFromHere.h"
+#include "game/replay/SideViewCameraLook.h"
+#include "game/replay/SmoothLookAt.h"
+#include "game/replay/SmoothLookFrame.h"
+
+namespace content {
+namespace {
+
+constexpr float kSideFieldOfView = 50;
+constexpr float kClearOfWall = 4;
+constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 14, -32};
+
+/// A fixed view of the replay, measured from the rim.
+struct Preset {
+    const char* name;
+    Vec3 from, at;
+};
+
+constexpr Preset kPresets[] = {
+    {"Broadcast", {88, 16, -58}, {0, 0, -40}},
+    {"Courtside", {-34, -25, -30}, {0, -2, -10}},
+    {"Under the basket", {13, -25, 12}, {-2, 0, -22}},
+    {"Rim close-up", {21, 2, -12}, {0, -2, -4}},
+    {"Behind the glass", {-7, 13, 17}, {1, -3, -30}},
+    {"Down the lane", {14, -14, -112}, {0, 0, 0}},
+    {"Skycam", {-26, 62, 14}, {0, -12, -26}},
+    {"Upper deck", {-118, 74, -128}, {0, 6, -44}},
+};
+
+void BuildSideCamera(Court& court) {
+    Object& object = court.scene.Create("SideCamera");
+    court.sideCam = &object.Add<Camera>();
+    court.sideCam->fieldOfView = kSideFieldOfView;
+
+    SideViewCameraLook& view = *(court.sideView = &object.Add<SideViewCameraLook>());
+    view.playerParent = court.athlete.root;
+    view.targs = {&court.athlete.root->AddChild("CameraTarget"), court.cameras.ragdollTarget,
+                  court.cameras.drawingFocus};
+    view.rotDamping = 2;
+    // It keeps over the floor, so that it never ends up inside the stands.
+    view.allowedNegX = layout::kFloorMinX + kClearOfWall;
+    view.allowedPosX = layout::kFloorMaxX - kClearOfWall;
+    view.allowedNegZ = layout::kFloorMinZ + kClearOfWall;
+    view.allowedPosZ = layout::kFloorMaxZ - kClearOfWall;
+    view.forceHeight = 2 * layout::kWallHeight;
+}
+
+void BuildMainCamera(Court& court) {
+    Object& object = court.scene.Create("MainCamera");
+    court.mainCam = &object.Add<Camera>();
+    court.mainCam->SetEnabled(false);
+    court.sLook = &object.Add<SmoothLookAt>();
+    court.sLook->SetEnabled(false);
+
+    SmoothLookFrame& game = *(court.gameCam = &object.Add<SmoothLookFrame>());
+    FollowTargetFromHere& replay = *(court.replayCam = &object.Add<FollowTargetFromHere>());
+    game.playerParent = court.athlete.root;
+    game.followTargetFromHere = &replay;
+    game.cam = &object;
+    game.frameTarget = court.cameras.playerTarget;
+    game.lookAtTarget = court.sLook->target = &court.scene.Create("LookAhead");
+    game.targs = {court.cameras.playerTarget, court.cameras.drawingFocus, court.cameras.ragdollTarget};
+    game.distance = 38;
+    game.height = 9;
+    game.offset = {9, 0, 0};
+    game.damping = 8;
+
+    replay.cam = court.mainCam;
+    replay.camPos = &object;
+    replay.gameCam = &game;
+    replay.followTargetFromHere = &replay;
+    replay.premadePos = {&object};
+    for (const Preset& preset : kPresets) {
+        replay.premadePos.push_back(&court.scene.Create(preset.name, world::kRimCentre + preset.from,
+                                                        LookRotation(preset.at - preset.from)));
+    }
+}
+
+}  // namespace
+
+void BuildCameras(Court& court) {
+    Scene& scene = court.scene;
+    Cameras& cameras = court.cameras;
+    cameras.playerTarget = &scene.Create("PlayerCameraTarget");
+    cameras.ragdollTarget = &scene.Create("RagdollCameraTarget");
+    cameras.drawingFocus = &scene.Create("DrawingFocus", kDrawingFocus);
+
+    // Steps run in the order of these calls: the aim before the cameras, the opening shot after the side
+    // camera has had the start spot chosen.
+    Object& rig = scene.Create("CameraRig");
+    CameraAim& aim = rig.Add<CameraAim>();
+    BuildSideCamera(court);
+    BuildMainCamera(court);
+    OpeningShot& opening = rig.Add<OpeningShot>();
+    court.camSwitch = &rig.Add<CamModeSwitchMainScreen>();
+
+    aim.athlete = court.athlete.root;
+    aim.ragdollHips = &court.ragdollRig[Bone::hips];
+    aim.bodyTargets = {cameras.playerTarget, cameras.ragdollTarget,
+                       court.sideView->targs[SideViewCameraLook::kPlayerTarget]};
+    aim.ahead = court.gameCam->lookAtTarget;
+    aim.sideView = opening.sideView = court.sideView;
+    opening.aim = &aim;
+    opening.gameCam = court.gameCam;
+
+    court.hud.camera.OnClick(court.camSwitch, &CamModeSwitchMainScreen::Switch);
+    scene.SetLandmark("viewpoint", [main = court.mainCam, side = court.sideCam] {
+        return &(main->IsEnabled() ? main : side)->Owner();
+    });
+}
+
+void WireCameraSwitch(CameraSwitch& cameraSwitch, const Court& court) {
+    cameraSwitch.mainCam = court.mainCam;
+    cameraSwitch.sideCam = court.sideCam;
+    cameraSwitch.moveLine = court.moveLine;
+    cameraSwitch.moveLineToRim = court.moveLineToRim;
+    cameraSwitch.moveOnCurve = court.moveOnCurve;
+    cameraSwitch.ikrays = court.ikRays;
+    cameraSwitch.propMove = court.propMove;
+}
+
+void WireCameras(Court& court) {
+    court.sideView->score = court.score;
+    WireCameraSwitch(*court.camSwitch, court);
+    court.camSwitch->state = court.state;
+}
+
+}  // namespace content

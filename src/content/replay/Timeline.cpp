@@ -1,0 +1,179 @@
+#include "content/replay/Layout.h"
+#include "content/scenes/Court.h"
+#include "game/replay/CameraKeyButtons.h"
+#include "game/replay/Recorder.h"
+#include "game/replay/ReplayButtons.h"
+#include "game/replay/ReplaySlider.h"
+
+namespace content {
+namespace {
+
+using namespace replay_layout;
+
+// The slider counts in units of its own, which this stretches to fill the bar.
+constexpr float kSliderScale = 1.38f;
+constexpr float kSliderX = -22;
+constexpr float kTrackHeight = 8;
+constexpr Vec2 kKnobReach{52, 62};
+constexpr float kPinHeight = 44;  ///< From the track to the middle of a key mark's head.
+constexpr float kFastestScrub = 60;
+
+/// Fills the track up to the knob.
+class TrackFill : public Component {
+public:
+    TrackFill(UiImage& fill, const SliderMousePos& slider) : fill_(fill), slider_(slider) {}
+
+    void OnAfterFrame() override {
+        fill_.fillAmount =
+            InverseLerp(slider_.newSliderStart.x, slider_.newSliderEnd.x, slider_.slider->AnchoredPosition().x);
+    }
+
+private:
+    UiImage& fill_;
+    const SliderMousePos& slider_;
+};
+
+/// Stands a key mark's pin on the track, at whatever height the recorder has put the mark.
+class PinOnTrack : public Component {
+public:
+    void OnAfterFrame() override {
+        Owner().SetLocalPosition({0, kPinHeight - Owner().Parent()->LocalPosition().y, 0});
+    }
+};
+
+Object& BuildKeyMark(Scene& scene) {
+    Object& mark = scene.Create("KeyMark");
+    mark.Add<UiRect>().Place({});
+    Object& pin = AddGroup(mark, "Pin", {.size = {40, 44}});
+    pin.Add<PinOnTrack>();
+    TakePresses(pin);
+    AddShape(pin, "Stem", {anchors::kCentre, {}, {3, kPinHeight}, anchors::kTop}, theme::kGold, 0);
+    AddShape(pin, "Edge", {.size = Vec2{32}}, theme::kInk, 16);
+    AddShape(pin, "Head", {.size = Vec2{28}}, theme::kGold, 14);
+    AddIcon(pin, icons::kVideo, {.size = Vec2{19}}, theme::kInk);
+
+    const auto option = [&](const char* name, float x, char32_t icon, Color color) -> Object& {
+        Object& button = *AddIconButton(pin, name, {anchors::kCentre, {x, 48}, {52, 50}}, icon, {}, color).object;
+        PopIn(button);
+        return Hidden(button);
+    };
+    CamKeyMarkColl& touch = pin.Add<CamKeyMarkColl>();
+    touch.deleteButton = &option("Delete", -29, icons::kDelete, theme::kRed);
+    touch.cancel = &option("Keep", 29, icons::kClose, theme::kSlate);
+    touch.deleteButton->Add<CamKeyDelete>();
+    CamKeyCancel& cancel = touch.cancel->Add<CamKeyCancel>();
+    cancel.deleteButton = touch.deleteButton;
+    cancel.cancel = touch.cancel;
+    return mark;
+}
+
+/// "keyMark1" and so on count the marks from the left; the two options are those of the open mark.
+void LabelKeyMarks(Scene& scene, Object& marks) {
+    constexpr int kLabelled = 4;
+    for (int i = 0; i < kLabelled; ++i) {
+        scene.SetLandmark("keyMark" + std::to_string(i + 1), [&marks, i] {
+            std::vector<CamKeyMarkColl*> shown = marks.GetAllInChildren<CamKeyMarkColl>();
+            std::ranges::sort(shown, {}, &CamKeyMarkColl::frame);
+            return i < std::ssize(shown) ? &shown[i]->Owner() : nullptr;
+        });
+    }
+    const auto ownerOf = [](const Component* component) { return component ? &component->Owner() : nullptr; };
+    scene.SetLandmark("deleteKey", [=, &marks] { return ownerOf(marks.GetInChildren<CamKeyDelete>()); });
+    scene.SetLandmark("keepKey", [=, &marks] { return ownerOf(marks.GetInChildren<CamKeyCancel>()); });
+}
+
+KnobCol& AddSlider(Court& court, Object& bar) {
+    UiRect& anchor = AddUiRect(bar, "Slider", {anchors::kCentre, {kSliderX, 0}, {}});
+    Object& object = anchor.Owner();
+    object.SetLocalScale(Vec3{kSliderScale});
+    SliderMousePos& slider = object.Add<SliderMousePos>();
+
+    const UiPlace track{anchors::kCentre, Vec2{slider.newSliderStart + slider.newSliderEnd} / 2.0f,
+                        {slider.newSliderEnd.x - slider.newSliderStart.x, kTrackHeight}};
+    AddShape(object, "Track", track, theme::kMist.WithAlpha(0.35f), kTrackHeight);
+    object.Add<TrackFill>(AddShape(object, "Played", track, theme::kOrange, kTrackHeight), slider);
+    Object& marks = AddGroup(object, "Marks", {});
+
+    UiRect& knob = AddUiRect(object, "Knob", {anchors::kCentre, Vec2{slider.newSliderStart}, kKnobReach});
+    AddShape(knob.Owner(), "Edge", {.size = Vec2{34}}, theme::kInk, 17);
+    AddShape(knob.Owner(), "Disc", {.size = Vec2{30}}, theme::kWhite, 15);
+    AddShape(knob.Owner(), "Dot", {.size = Vec2{14}}, theme::kOrange, 7);
+    KnobCol& grip = knob.Owner().Add<KnobCol>();
+    grip.sliderScript = &slider;
+    UiButton& control = TakePresses(knob.Owner());
+    control.onDown = [&grip] { grip.OnClicked(); };
+    control.onUp = [&grip] { grip.OnClickUp(); };
+
+    Recorder& recorder = *(slider.recorder = court.recorder);
+    slider.cam = court.mainCam;
+    slider.sliderAnchor = &anchor;
+    slider.slider = &knob;
+    recorder.sliderMousePos = &slider;
+    recorder.knobPos = &knob.Owner();
+    recorder.slider = &marks;
+    recorder.keyFrameMark = BuildKeyMark;
+    court.scene.SetLandmark("knob", knob.Owner());
+    LabelKeyMarks(court.scene, marks);
+    return grip;
+}
+
+void AddTransport(Court& court, Object& bar, KnobCol& knob) {
+    const auto place = [](int slot) {
+        return UiPlace{anchors::kLeft, {kBarPadding + slot * (kBarButton.x + kBarPadding), 0}, kBarButton};
+    };
+    const Button rewind = AddIconButton(bar, "Rewind", place(0), icons::kRewind);
+    const Button play = AddIconButton(bar, "Play", place(1), icons::kPlay, {}, theme::kOrange);
+    const Button pause = AddIconButton(bar, "Pause", place(1), icons::kPause, {}, theme::kOrange);
+    knob.playButton = court.replayScreen.playButton = play.object;
+    knob.pauseButton = &Hidden(*pause.object);
+
+    const auto bind = [&]<class T>(const Button& button, const char* landmark, void (T::*method)()) {
+        T& transport = button.object->Add<T>();
+        transport.recorder = court.recorder;
+        transport.playButton = play.object;
+        transport.pauseButton = pause.object;
+        button.OnClick(&transport, method);
+        court.scene.SetLandmark(landmark, *button.object);
+    };
+    bind(rewind, "rewindButton", &RewindToStart::OnClicked);
+    bind(play, "playButton", &ReplayPlayButton::OnClicked);
+    bind(pause, "pauseButton", &PauseReplayButton::OnClicked);
+}
+
+void AddSpeedButton(Court& court, Object& bar) {
+    const UiPlace place{anchors::kRight, {-kBarPadding, 0}, {kSpeedWidth, kBarButton.y}};
+    const Button button = AddIconButton(bar, "Speed", place, icons::kSpeed, "Speed");
+    SpeedChangeButton& speed = button.object->Add<SpeedChangeButton>();
+    speed.followTargetFromHere = court.replayCam;
+    speed.speedTxt = button.label;
+    button.OnClick(&speed, &SpeedChangeButton::ChangeSpeed);
+    court.recorder->speedChangeButton = &speed;
+    court.scene.SetLandmark("speedButton", *button.object);
+}
+
+void BindStrip(Court& court, Object& strip, KnobCol& knob) {
+    InvisSlider& scrub = strip.Add<InvisSlider>();
+    scrub.recorder = court.recorder;
+    scrub.sliderMousePos = knob.sliderScript;
+    scrub.knobCol = &knob;
+    scrub.scalerMax = kFastestScrub;
+    TakePresses(strip).onDown = [&scrub] { scrub.TouchStart(); };
+    court.scene.SetLandmark("scrubStrip", strip);
+}
+
+}  // namespace
+
+void BuildTimeline(Court& court) {
+    Object& timeline = *(court.replayScreen.slider = &Hidden(AddGroup(*court.replayScreen.controls, "Timeline")));
+    // The rest of the screen is shielded, so that a near miss of a button neither scrubs nor reaches the game.
+    TakePresses(timeline);
+    Object& strip = AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin}));
+
+    Object& bar = AddPanel(timeline, "Bar", {anchors::kBottom, {0, kBarBottom}, kBarSize}).Owner();
+    KnobCol& knob = AddSlider(court, bar);
+    AddTransport(court, bar, knob);
+    AddSpeedButton(court, bar);
+    BindStrip(court, strip, knob);
+}
+
+}  // namespace content
