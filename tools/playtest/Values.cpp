@@ -78,7 +78,8 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         // The score
 
         // Cameras and replay
-        {"camera", From<Recorder>([](const Recorder& r) { return r.sideCam->IsEnabled() ? "side" : "main"; })},
+        {"camera",
+         From<Recorder>([](const Recorder& r) { return r.sideCam->IsEnabled() ? "side" : "main"; })},
         {"recorder", From<Recorder>([](const Recorder& r) {
              return NameOf(r.currentState, {"playing", "paused", "recording", "stopped"});
          })},
@@ -89,7 +90,10 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"pitch", [] { return ViewAngle(0); }},
         {"yaw", [] { return ViewAngle(1); }},
         {"tilt", [] { return ViewAngle(2); }},
-        {"video", [] { return !Capture().IsRecording() ? "off" : Capture().IsPaused() ? "paused" : "recording"; }},
+        {"video",
+         [] { return !Capture().IsRecording() ? "off"
+                     : Capture().IsPaused()   ? "paused"
+                                              : "recording"; }},
 
         // Props
         {"stacks", [] { return Text(StackSizes().size()); }},

@@ -10,7 +10,8 @@
 namespace content {
 namespace {
 
-// The focus trails the hips a little, which takes the stride's bounce and the ragdoll's jolts out of the view.
+// The focus trails the hips a little, which takes the stride's bounce and the ragdoll's jolts out of the
+// view.
 constexpr Vec3 kFocusOverHips{0, 2.5f, 0};
 constexpr float kFocusEaseRate = 14;
 constexpr float kFocusSlack = 3;
@@ -110,7 +111,8 @@ void OpeningShot::FrameCloseUps() {
     const Quat view = LookRotation(-toCamera);
     const float shift = kCloseUpShift * kCloseUpHalfHeight * ScreenSize().x / ScreenSize().y;
     for (ColorPickingCamera* camera : std::initializer_list<ColorPickingCamera*>{gameCam, sideView}) {
-        camera->colorPickPos = toCamera * (kCloseUpHalfHeight / HalfHeightAtOne(*camera)) + view * kRight * shift;
+        camera->colorPickPos =
+            toCamera * (kCloseUpHalfHeight / HalfHeightAtOne(*camera)) + view * kRight * shift;
         camera->colorPickQuat = view;
     }
 }

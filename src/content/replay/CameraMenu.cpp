@@ -86,7 +86,8 @@ void AddTargets(Court& court) {
 
     for (const int target : {Cam::kPlayer, Cam::kHoop, Cam::kBall}) {
         const Choice& choice = kChoices[target];
-        const Button button = AddOption(court, row, choice.landmark, choice.icon, choice.caption, placeOf(target));
+        const Button button =
+            AddOption(court, row, choice.landmark, choice.icon, choice.caption, placeOf(target));
         HighlightRing& ring = button.object->Add<HighlightRing>();
         ring.playerRing = cam.selectionRings[Cam::kPlayer];
         ring.HoopRing = cam.selectionRings[Cam::kHoop];
@@ -105,7 +106,8 @@ CustomCamDrop& AddHeader(Court& court) {
     const Button header =
         AddIconButton(menu, "Header", replay_layout::TopButton(kMenuPlace), icons::kCamera, "CAMERA");
     const auto sign = [&](const char* name, char32_t icon) {
-        Object& badge = AddShape(*header.object, name, {anchors::kTopRight, {6, 6}, Vec2{26}}, theme::kTeal, 13).Owner();
+        Object& badge =
+            AddShape(*header.object, name, {anchors::kTopRight, {6, 6}, Vec2{26}}, theme::kTeal, 13).Owner();
         AddIcon(badge, icon, UiPlace::Fill({2, 2}), theme::kInk);
         return &badge;
     };
@@ -135,8 +137,8 @@ void BuildCameraMenu(Court& court) {
                                                &CameraModeButton::ColorOn);
     cam.buttonLookAtCam = AddMode<ButtonFreeCam>(court, "lookAtButton", icons::kEye, "LOOK AT",
                                                  &Cam::LookAtSwap, &CameraModeButton::ToggleColor);
-    cam.buttonFollowCam = AddMode<ButtonFreeCam>(court, "followButton", icons::kRun, "FOLLOW", &Cam::FollowSwap,
-                                                 &CameraModeButton::ToggleColor);
+    cam.buttonFollowCam = AddMode<ButtonFreeCam>(court, "followButton", icons::kRun, "FOLLOW",
+                                                 &Cam::FollowSwap, &CameraModeButton::ToggleColor);
     const Button preset = AddOption(court, menu, "presetButton", icons::kViews, "VIEWS");
     preset.OnClick(&cam, &Cam::SwapPosition);
     const Button hide = AddOption(court, menu, "hideOptions", icons::kCollapse, "HIDE");

@@ -15,11 +15,11 @@ class KeyGroup {
 public:
     KeyGroup(Court& court, const char* name, Vec2 corner)
         : court_(court),
-          object_(Hidden(AddGroup(*court.replayScreen.movePad, name,
-                                  {corner,
-                                   {corner.x == 0 ? theme::kMargin : -theme::kMargin,
-                                    replay_layout::kBarTop + theme::kGap},
-                                   kPadSize}))) {
+          object_(Hidden(AddGroup(
+              *court.replayScreen.movePad, name,
+              {corner,
+               {corner.x == 0 ? theme::kMargin : -theme::kMargin, replay_layout::kBarTop + theme::kGap},
+               kPadSize}))) {
         court.replayCam->cameraControlButtons.push_back(&object_);
     }
 
@@ -32,7 +32,8 @@ public:
     KeyGroup& Key(const char* landmark, Vec2 cell, char32_t icon, void (Hold::*start)()) {
         const bool corner = cell.y == 1 && cell.x != 1;
         const UiPlace place{anchors::kBottomLeft, cell * (kKeySize + kKeyGap), kKeySize};
-        const Button button = AddIconButton(object_, landmark, place, icon, {}, corner ? kCornerKey : theme::kSlate);
+        const Button button =
+            AddIconButton(object_, landmark, place, icon, {}, corner ? kCornerKey : theme::kSlate);
         Hold& hold = button.object->Add<Hold>();
         hold.cam = court_.replayCam;
         button.control->onDown = [&hold, start] { (hold.*start)(); };

@@ -25,14 +25,10 @@ struct Preset {
 };
 
 constexpr Preset kPresets[] = {
-    {"Broadcast", {88, 16, -58}, {0, 0, -40}},
-    {"Courtside", {-34, -25, -30}, {0, -2, -10}},
-    {"Under the basket", {13, -25, 12}, {-2, 0, -22}},
-    {"Rim close-up", {21, 2, -12}, {0, -2, -4}},
-    {"Behind the glass", {-7, 13, 17}, {1, -3, -30}},
-    {"Down the lane", {14, -14, -112}, {0, 0, 0}},
-    {"Skycam", {-26, 62, 14}, {0, -12, -26}},
-    {"Upper deck", {-118, 74, -128}, {0, 6, -44}},
+    {"Broadcast", {88, 16, -58}, {0, 0, -40}},         {"Courtside", {-34, -25, -30}, {0, -2, -10}},
+    {"Under the basket", {13, -25, 12}, {-2, 0, -22}}, {"Rim close-up", {21, 2, -12}, {0, -2, -4}},
+    {"Behind the glass", {-7, 13, 17}, {1, -3, -30}},  {"Down the lane", {14, -14, -112}, {0, 0, 0}},
+    {"Skycam", {-26, 62, 14}, {0, -12, -26}},          {"Upper deck", {-118, 74, -128}, {0, 6, -44}},
 };
 
 void BuildSideCamera(Court& court) {

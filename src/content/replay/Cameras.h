@@ -12,7 +12,7 @@ struct Court;
 
 /// The points that the cameras frame.
 struct Cameras {
-    Transform* playerTarget = nullptr;   ///< On the athlete, and on the ragdoll once that has taken over.
+    Transform* playerTarget = nullptr;  ///< On the athlete, and on the ragdoll once that has taken over.
     Transform* ragdollTarget = nullptr;
     Transform* drawingFocus = nullptr;  ///< The middle of the view that lines are drawn in.
 };

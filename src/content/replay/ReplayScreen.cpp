@@ -39,7 +39,8 @@ Sound& AddSoundTrigger(Court& court, Object& parent, Vec3 centre, Vec3 size, Sou
 void AddHoopSounds(Court& court) {
     const Hoop& hoop = court.hoop;
     constexpr float kAcross = 2 * world::kRimRadius;
-    AddSoundTrigger<ImpactSoundsReplay>(court, *hoop.rim, world::kRimCentre, {kAcross, 1, kAcross}, SoundSet::rim)
+    AddSoundTrigger<ImpactSoundsReplay>(court, *hoop.rim, world::kRimCentre, {kAcross, 1, kAcross},
+                                        SoundSet::rim)
         .id = ImpactSoundsReplay::kCheeringId;
     AddSoundTrigger<ImpactSoundsReplay>(court, *hoop.goalArm, Hoop::kBoardCentre, Hoop::kBoardSize,
                                         SoundSet::backboard);

@@ -24,8 +24,8 @@ public:
     TrackFill(UiImage& fill, const SliderMousePos& slider) : fill_(fill), slider_(slider) {}
 
     void OnAfterFrame() override {
-        fill_.fillAmount =
-            InverseLerp(slider_.newSliderStart.x, slider_.newSliderEnd.x, slider_.slider->AnchoredPosition().x);
+        fill_.fillAmount = InverseLerp(slider_.newSliderStart.x, slider_.newSliderEnd.x,
+                                       slider_.slider->AnchoredPosition().x);
     }
 
 private:
@@ -53,7 +53,8 @@ Object& BuildKeyMark(Scene& scene) {
     AddIcon(pin, icons::kVideo, {.size = Vec2{19}}, theme::kInk);
 
     const auto option = [&](const char* name, float x, char32_t icon, Color color) -> Object& {
-        Object& button = *AddIconButton(pin, name, {anchors::kCentre, {x, 48}, {52, 50}}, icon, {}, color).object;
+        Object& button =
+            *AddIconButton(pin, name, {anchors::kCentre, {x, 48}, {52, 50}}, icon, {}, color).object;
         PopIn(button);
         return Hidden(button);
     };
@@ -88,7 +89,8 @@ KnobCol& AddSlider(Court& court, Object& bar) {
     object.SetLocalScale(Vec3{kSliderScale});
     SliderMousePos& slider = object.Add<SliderMousePos>();
 
-    const UiPlace track{anchors::kCentre, Vec2{slider.newSliderStart + slider.newSliderEnd} / 2.0f,
+    const UiPlace track{anchors::kCentre,
+                        Vec2{slider.newSliderStart + slider.newSliderEnd} / 2.0f,
                         {slider.newSliderEnd.x - slider.newSliderStart.x, kTrackHeight}};
     AddShape(object, "Track", track, theme::kMist.WithAlpha(0.35f), kTrackHeight);
     object.Add<TrackFill>(AddShape(object, "Played", track, theme::kOrange, kTrackHeight), slider);
@@ -164,8 +166,10 @@ void BindStrip(Court& court, Object& strip, KnobCol& knob) {
 }  // namespace
 
 void BuildTimeline(Court& court) {
-    Object& timeline = *(court.replayScreen.slider = &Hidden(AddGroup(*court.replayScreen.controls, "Timeline")));
-    // The rest of the screen is shielded, so that a near miss of a button neither scrubs nor reaches the game.
+    Object& timeline =
+        *(court.replayScreen.slider = &Hidden(AddGroup(*court.replayScreen.controls, "Timeline")));
+    // The rest of the screen is shielded, so that a near miss of a button neither scrubs nor reaches the
+    // game.
     TakePresses(timeline);
     Object& strip = AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin}));
 

@@ -42,28 +42,35 @@ Vec2 WindowSize(int rows) {
 
 void AddWindow(Scene& scene, Object& layer, Menu& menu) {
     menu.openMenu = &AddDialogScreen(layer, "VideoMenu");
-    menu.menuBackdrop = &AddPanel(*menu.openMenu, "Window", {anchors::kCentre, {0, 50}, WindowSize(1)}, theme::kNavy);
+    menu.menuBackdrop =
+        &AddPanel(*menu.openMenu, "Window", {anchors::kCentre, {0, 50}, WindowSize(1)}, theme::kNavy);
     Object& window = menu.menuBackdrop->Owner();
     PopIn(window);
-    AddLabel(window, "VIDEO", {anchors::kTopLeft, {kPadding, -22}, {240, 44}}, theme::kHeadingSize, theme::kWhite,
-             Align::left);
-    const Button close = AddIconButton(window, "Close", {anchors::kTopRight, {-kPadding, -12}, Vec2{60}}, icons::kClose);
+    AddLabel(window, "VIDEO", {anchors::kTopLeft, {kPadding, -22}, {240, 44}}, theme::kHeadingSize,
+             theme::kWhite, Align::left);
+    const Button close =
+        AddIconButton(window, "Close", {anchors::kTopRight, {-kPadding, -12}, Vec2{60}}, icons::kClose);
     scene.SetLandmark("videoClose", *close.OnClick(&menu, &Menu::CloseMenu).object);
 
-    const auto row = [&](const char* landmark, const char* text, char32_t icon, Color color, void (Menu::*action)()) {
-        const Button button = AddTextButton(window, landmark, {anchors::kTop, {}, kRowSize}, text, color, icon);
+    const auto row = [&](const char* landmark, const char* text, char32_t icon, Color color,
+                         void (Menu::*action)()) {
+        const Button button =
+            AddTextButton(window, landmark, {anchors::kTop, {}, kRowSize}, text, color, icon);
         scene.SetLandmark(landmark, *button.OnClick(&menu, action).object);
         return menu.buttons.emplace_back(button.object);
     };
-    menu.startRecordingButton = row("videoStart", "RECORD", icons::kRecord, theme::kRed, &Menu::StartRecording);
-    menu.stopRecordingButton = row("videoStop", "STOP AND SAVE", icons::kStop, theme::kOrange, &Menu::StopRecording);
+    menu.startRecordingButton =
+        row("videoStart", "RECORD", icons::kRecord, theme::kRed, &Menu::StartRecording);
+    menu.stopRecordingButton =
+        row("videoStop", "STOP AND SAVE", icons::kStop, theme::kOrange, &Menu::StopRecording);
     menu.pauseRecordingButton = row("videoPause", "PAUSE", icons::kPause, theme::kSlate, &Menu::PauseClipvex);
     menu.resumeRecording = row("videoResume", "RESUME", icons::kRecord, theme::kRed, &Menu::ResumeRecording);
     menu.editRecording = row("videoEdit", "EDIT", icons::kFilm, theme::kSlate, &Menu::EditVideo);
     menu.shareRecording = row("videoShare", "SHARE", icons::kShare, theme::kSlate, &Menu::ShareVideo);
 
     for (int i = 0; i < kMostRows; ++i) menu.buttonPlaces.emplace_back(0, -kTitleRoom - i * kRowPitch, 0);
-    menu.menuWindowSizes = {WindowSize(1), WindowSize(2), WindowSize(3), WindowSize(4), WindowSize(kMostRows)};
+    menu.menuWindowSizes = {WindowSize(1), WindowSize(2), WindowSize(3), WindowSize(4),
+                            WindowSize(kMostRows)};
 }
 
 void AddCountdown(Scene& scene, Object& layer, Menu& menu) {
@@ -71,13 +78,15 @@ void AddCountdown(Scene& scene, Object& layer, Menu& menu) {
     TakePresses(*menu.screenControlsFSButton).onClick = [&menu] { menu.SkipRecordWait(); };
     scene.SetLandmark("videoSkip", *menu.screenControlsFSButton);
 
-    Object& top = Hidden(AddPanel(layer, "Countdown", {anchors::kTop, {0, -theme::kMargin}, {400, 92}}).Owner());
+    Object& top =
+        Hidden(AddPanel(layer, "Countdown", {anchors::kTop, {0, -theme::kMargin}, {400, 92}}).Owner());
     AddIcon(top, icons::kRecord, {anchors::kLeft, {20, 0}, Vec2{44}}, theme::kRed);
     AddLabel(top, "RECORDING IN", {anchors::kLeft, {72, 0}, {230, 40}}, theme::kButtonTextSize);
     AddLabel(top, {}, {anchors::kRight, {-24, 0}, {70, 76}}, 64, theme::kGold).Owner().Add<CountdownNumber>();
     menu.screenControlsTop = &top;
 
-    Object& bottom = Hidden(AddPanel(layer, "Hint", {anchors::kBottom, {0, theme::kMargin}, {720, 60}}).Owner());
+    Object& bottom =
+        Hidden(AddPanel(layer, "Hint", {anchors::kBottom, {0, theme::kMargin}, {720, 60}}).Owner());
     AddText(bottom, "Tap to start now. Tap again while recording to pause.", UiPlace::Fill({16, 6}));
     menu.screenControlsBottom = &bottom;
 
@@ -100,7 +109,8 @@ void AddMessages(Scene& scene, Object& layer, Menu& menu) {
     AddLabel(panel, "CAN'T RECORD", {anchors::kTop, {0, -84}, {560, 44}}, theme::kHeadingSize);
     menu.failureText =
         &AddText(panel, "Videos cannot be recorded on this device.", {anchors::kTop, {0, -132}, {580, 112}});
-    const Button ok = AddTextButton(panel, "Ok", {anchors::kBottom, {0, kPadding}, {200, kRowSize.y}}, "OK", theme::kOrange);
+    const Button ok = AddTextButton(panel, "Ok", {anchors::kBottom, {0, kPadding}, {200, kRowSize.y}}, "OK",
+                                    theme::kOrange);
     scene.SetLandmark("videoProblemClose", *ok.OnClick(&menu, &Menu::CloseNotSupported).object);
 }
 
@@ -111,8 +121,9 @@ void BuildVideoMenu(Court& court) {
     Menu& menu = layer.Add<Menu>();
     menu.recorder = court.recorder;
 
-    const Button open = AddIconButton(*court.replayScreen.slider, "Video", replay_layout::TopButton(kButtonPlace),
-                                      icons::kVideo, "VIDEO", theme::kRed);
+    const Button open =
+        AddIconButton(*court.replayScreen.slider, "Video", replay_layout::TopButton(kButtonPlace),
+                      icons::kVideo, "VIDEO", theme::kRed);
     menu.recordClipvexButton = open.OnClick(&menu, &Menu::OpenMenu).image;
     court.scene.SetLandmark("videoButton", *open.object);
 

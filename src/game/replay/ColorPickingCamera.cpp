@@ -29,7 +29,8 @@ Routine ColorPickingCamera::RunColorPicker(Speed speed) {
     const Quat releaseRotation = camera.Rotation();
     for (float ease = 0; ease < 1;) {
         ease = MoveTowards(ease, 1, kReturnRate * FrameTime());
-        camera.SetPose(Lerp(releasePosition, startPosition, ease), Lerp(releaseRotation, startRotation, ease));
+        camera.SetPose(Lerp(releasePosition, startPosition, ease),
+                       Lerp(releaseRotation, startRotation, ease));
         co_await NextFrame();
     }
     colorPickerRunning = false;

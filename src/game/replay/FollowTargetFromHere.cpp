@@ -33,7 +33,8 @@ void FollowTargetFromHere::ClampCamera() {
     negClampX = Lerp(minNegX, maxNegX, lerpScale);
     posClampZ = Lerp(minPosZ, maxPosZ, lerpScale);
     negClampZ = Lerp(minNegZ, maxNegZ, lerpScale);
-    camPos->SetPosition({Clamp(position.x, negClampX, posClampX), y, Clamp(position.z, negClampZ, posClampZ)});
+    camPos->SetPosition(
+        {Clamp(position.x, negClampX, posClampX), y, Clamp(position.z, negClampZ, posClampZ)});
 }
 
 bool FollowTargetFromHere::FrameHasKey() {

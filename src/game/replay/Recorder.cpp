@@ -93,9 +93,9 @@ void Recorder::AllocateRecording() {
     rimPivotRot.assign(maxSamples, rimPivot->LocalRotation());
     particleTime.assign(maxSamples, time);
     particleTime2.assign(maxSamples, time2);
-    for (std::vector<int>* counts : {&backBoardActive, &trickSoundArray, &bellSoundArray, &footSoundArray,
-                                     &rimSoundArray, &jumpSoundArray, &explosionSoundArray,
-                                     &dartBoardSoundArray}) {
+    for (std::vector<int>* counts :
+         {&backBoardActive, &trickSoundArray, &bellSoundArray, &footSoundArray, &rimSoundArray,
+          &jumpSoundArray, &explosionSoundArray, &dartBoardSoundArray}) {
         counts->assign(maxSamples, 0);
     }
     ClearKeys();

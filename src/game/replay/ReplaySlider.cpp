@@ -50,7 +50,8 @@ void SliderMousePos::FollowPointer() {
     const Vec2 pointer = input::Pointer();
     if (Raycast(cam->ScreenPointToRay(pointer), kPointerRayLength, kAllLayers))
         targetPos = sliderAnchor->Owner().InverseTransformPoint({pointer.x, slider->Owner().Position().y, 0});
-    slider->SetAnchoredPosition(Lerp(slider->AnchoredPosition(), Vec2{targetPos}, FrameTime() * kKnobEaseRate));
+    slider->SetAnchoredPosition(
+        Lerp(slider->AnchoredPosition(), Vec2{targetPos}, FrameTime() * kKnobEaseRate));
 }
 
 void SliderMousePos::SeekToKnob() {

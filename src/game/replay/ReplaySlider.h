@@ -63,7 +63,7 @@ public:
     float scaler = 1;
     float scalerMax = 5;  ///< The speed at the screen's edge.
     Vec2 touchStartPos, touchIsPos, touchWasPos;
-    float screenWidth = 0;  ///< Taken at each touch, since the window can be resized.
+    float screenWidth = 0;      ///< Taken at each touch, since the window can be resized.
     float screenWidthLeft = 0;  ///< Pixels left of where the touch began.
     float percent = 0;
     bool running = false;

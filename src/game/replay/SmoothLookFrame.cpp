@@ -32,7 +32,8 @@ void SmoothLookFrame::OnAfterFrame() {
     if (!lookAtTarget || !frameTarget || dontUse) return;
 
     const Vec3 framed = frameTarget->Position();
-    if (framed.x < kFarTargetX) distance = MoveTowards(distance, kFarTargetDistance, distDamping * FrameTime());
+    if (framed.x < kFarTargetX)
+        distance = MoveTowards(distance, kFarTargetDistance, distDamping * FrameTime());
     direction = framed - lookAtTarget->Position();
     wantedPosition = framed + Normalized(direction) * distance + offset + kUp * height;
     Owner().SetPosition(Lerp(Owner().Position(), wantedPosition, damping * FrameTime()));
