@@ -10,12 +10,10 @@
 #include "Words.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropMove.h"
-#include "game/replay/Recorder.h"
 
 namespace playtest {
 
@@ -60,12 +58,6 @@ int Sum(const std::vector<int>& numbers) {
     return std::accumulate(numbers.begin(), numbers.end(), 0);
 }
 
-/// An Euler angle of the active camera, from -180 to 180.
-std::string ViewAngle(int axis) {
-    const Camera* camera = Camera::Active();
-    return camera ? Text(std::remainder(EulerAngles(camera->Owner().Rotation())[axis], 360.0f)) : kAbsent;
-}
-
 const std::map<std::string, std::function<std::string()>>& NamedValues() {
     static const std::map<std::string, std::function<std::string()>> values{
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
@@ -78,22 +70,6 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         // The score
 
         // Cameras and replay
-        {"camera",
-         From<Recorder>([](const Recorder& r) { return r.sideCam->IsEnabled() ? "side" : "main"; })},
-        {"recorder", From<Recorder>([](const Recorder& r) {
-             return NameOf(r.currentState, {"playing", "paused", "recording", "stopped"});
-         })},
-        {"samples", From<Recorder>([](const Recorder& r) { return r.index; })},
-        {"frame", From<Recorder>([](const Recorder& r) { return r.frame; })},
-        {"keys", From<Recorder>([](const Recorder& r) { return r.KeyCount(); })},
-        {"fieldOfView", [] { return Camera::Active() ? Text(Camera::Active()->fieldOfView) : kAbsent; }},
-        {"pitch", [] { return ViewAngle(0); }},
-        {"yaw", [] { return ViewAngle(1); }},
-        {"tilt", [] { return ViewAngle(2); }},
-        {"video",
-         [] { return !Capture().IsRecording() ? "off"
-                     : Capture().IsPaused()   ? "paused"
-                                              : "recording"; }},
 
         // Props
         {"stacks", [] { return Text(StackSizes().size()); }},
