@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "content/World.h"
 
 /// The shape of the ground and the stands, which the models, the colliders and the crowd all follow.
-/// The stands are a rectangular bowl just outside the cameras' box. The park has a fence and a grassy bank in
-/// their place.
+/// The stands are a rectangular bowl just outside the cameras' box. The park has a fence where they begin,
+/// and level ground beyond it.
 namespace content::layout {
 
 /// The level floor, up to the wall in front of the first row.
@@ -14,6 +15,8 @@ inline constexpr float kFloorMinX = -190;
 inline constexpr float kFloorMaxX = 150;
 inline constexpr float kFloorMinZ = -370;
 inline constexpr float kFloorMaxZ = 150;
+
+inline constexpr Vec3 kFloorCentre{(kFloorMinX + kFloorMaxX) / 2, 0, (kFloorMinZ + kFloorMaxZ) / 2};
 
 inline constexpr float kWallHeight = 12;  ///< Also the height of the first row's tread.
 inline constexpr int kRows = 18;
@@ -28,15 +31,43 @@ inline constexpr float kStandsHeight = kWallHeight + kRows * kRowRise;
 /// The top of the wall behind the last row. Above it nothing is solid, so a blast can leave the arena.
 inline constexpr float kBackWallTop = kStandsHeight + 60;
 
+/// The undersides of the two lighting trusses that cross the arena along x, for things to hang from.
+inline constexpr float kTrussHeight = kBackWallTop;
+inline constexpr float kTrussZ[] = {20, -240};
+
+inline constexpr float kParkFenceHeight = 42;
+
 /// Height of a row's tread; row 0 is the front one.
 constexpr float RowHeight(int row) {
     return kWallHeight + row * kRowRise;
 }
 
+/// An edge of the floor. In its own space x runs along the edge from its middle, and z away from the court.
+struct Side {
+    Vec3 middle;
+    Quat rotation;
+    float halfLength;
+
+    Mat4 ToWorld() const { return Compose(middle, rotation); }
+};
+
+/// Behind the hoop, then +x, the far end and -x.
+const std::array<Side, 4>& Sides();
+
+/// Along a row, places lie `kSeatPitch` apart with place 0 in the middle; every tenth is an aisle.
+inline constexpr int kPlacesPerSection = 10;
+constexpr bool IsAisle(int place) {
+    return (place + kPlacesPerSection / 2) % kPlacesPerSection == 0;
+}
+/// The outermost place of a row; rows grow longer toward the back.
+int LastPlace(const Side& side, int row);
+/// From the front of a row's tread to the middle of its seats.
+inline constexpr float kSeatSetback = 7.5f;
+
 struct Seat {
     Vec3 position;  ///< On the tread, under the middle of the seat.
     Vec3 facing;
-    int side;  ///< 0 behind the hoop, then +x, the far end and -x.
+    int side;  ///< Its index in `Sides`.
     int row;
 };
 

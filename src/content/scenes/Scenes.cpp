@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/arena/Venue.h"
 #include "content/scenes/Court.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     BuildHud(court);
 
     // The place
+    BuildVenue(scene, venue);
     court.hoop = BuildHoop(scene);
     court.explosion = BuildExplosion(scene);
 

@@ -49,12 +49,12 @@ void DrawList::Gather(const Camera& camera, Scene& scene) {
 DrawList::Appearance DrawList::AppearanceOf(const Renderer& renderer, const Bounds& bounds,
                                             const Lighting& lighting) const {
     Appearance appearance{.itself = view_.Touches(bounds)};
-    if (!renderer.castsShadow || renderer.material->decal || bounds.Max().y <= 0 || eye_.y <= 0)
-        return appearance;
+    if (renderer.material->decal || bounds.Max().y <= 0 || eye_.y <= 0) return appearance;
 
-    appearance.shadow = view_.Touches(bounds.Transformed(shadowProjection_));
-    appearance.reflection = lighting.reflection > 0 && bounds.Min().y < lighting.reflectionHeight &&
-                            Distance(eye_, bounds.center) < kReflectionRange * 2 * Length(bounds.extents) &&
+    appearance.shadow = renderer.castsShadow && view_.Touches(bounds.Transformed(shadowProjection_));
+    const bool near = Distance(eye_, bounds.center) < kReflectionRange * Length(bounds.Size());
+    appearance.reflection = (renderer.alwaysReflected || (renderer.castsShadow && near)) &&
+                            lighting.reflection > 0 && bounds.Min().y < lighting.reflectionHeight &&
                             view_.Touches({WithY(bounds.center, -bounds.center.y), bounds.extents});
     return appearance;
 }

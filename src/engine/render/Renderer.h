@@ -20,6 +20,8 @@ public:
     MaterialPtr material = DefaultMaterial();
     /// Whether it throws a shadow on the floor, at the price of its triangles once more.
     bool castsShadow = false;
+    /// A shiny floor mirrors what casts shadows on it, while that is near. This one it always mirrors.
+    bool alwaysReflected = false;
 
     /// Follows this frame's transforms.
     virtual Bounds WorldBounds() const = 0;
