@@ -86,8 +86,11 @@ void JointState::AddLoad(float share) {
 }
 
 void JointState::EndStep() {
-    if (!constraint_ || (Length(force_) <= joint_.breakForce && Length(torque_) <= joint_.breakTorque))
-        return;
+    if (!constraint_) return;
+    constraint_->calculateTransforms();
+    joint_.gap_ = constraint_->getCalculatedTransformA().getOrigin().distance(
+        constraint_->getCalculatedTransformB().getOrigin());
+    if (Length(force_) <= joint_.breakForce && Length(torque_) <= joint_.breakTorque) return;
     joint_.SetEnabled(false);
     joint_.Destroy();
 }

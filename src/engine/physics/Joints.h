@@ -25,6 +25,9 @@ public:
     /// Moves the point at which the object's origin is held to this world position.
     void SetAnchor(Vec3 position);
 
+    /// How far the last step left the body from its anchor.
+    float Gap() const { return gap_; }
+
     void OnCreate() override;
     void OnEnable() override;
 
@@ -43,6 +46,7 @@ private:
     std::optional<Limits> limits_;  ///< None for a joint that does not turn.
     Vec3 anchor_;                   ///< In the connected body's axes, in world units.
     Quat rest_;                     ///< In the connected body's axes.
+    float gap_ = 0;
 };
 
 /// Holds its body fast to the connected body, or where it is when there is none.

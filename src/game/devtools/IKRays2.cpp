@@ -114,7 +114,8 @@ Routine IKRays2::Antic() {
 }
 
 void IKRays2::LetGoOfBody() {
-    if (RigidBody* body = handle ? handle->Get<RigidBody>() : nullptr) body->SetVelocity(Normalized(objVelocity));
+    if (RigidBody* body = handle ? handle->Get<RigidBody>() : nullptr)
+        body->SetVelocity(Normalized(objVelocity));
     ClearPick();
 }
 

@@ -13,8 +13,9 @@ class RagdollScript;
 class RunOnCurve;
 class SmoothLookAt;
 
-/// An earlier, smaller player controller, kept for development. It drags limbs, spins the body and carries the
-/// ball, but knows no tricks and no dunk, and it drops the athlete as a ragdoll whenever it is not on the rim.
+/// An earlier, smaller player controller, kept for development. It drags limbs, spins the body and carries
+/// the ball, but knows no tricks and no dunk, and it drops the athlete as a ragdoll whenever it is not on the
+/// rim.
 class IKRays2 : public Component {
 public:
     struct Scripts {
@@ -58,8 +59,9 @@ public:
     Transform* rimTarget = nullptr;
     REQUIRED_REFERENCES(scripts.anims, scripts.state, scripts.ikControl, scripts.bBall, scripts.sLook,
                         scripts.ragdoll, scripts.runOnCurve, scripts.moveOnCurve, player.playerObj,
-                        player.playerRb, ball.ball, ball.rHandBallMark, ball.lHandBallMark, handles.lHandHandle,
-                        handles.rHandHandle, handles.lFootHandle, handles.rFootHandle, cam, rimTarget)
+                        player.playerRb, ball.ball, ball.rHandBallMark, ball.lHandBallMark,
+                        handles.lHandHandle, handles.rHandHandle, handles.lFootHandle, handles.rFootHandle,
+                        cam, rimTarget)
 
     float angDrag = 20, playerSpinDrag = 1.5f;
 

@@ -67,7 +67,8 @@ Routine IKRays2::BallGrab() {
         rimDistance = Distance(handle->Position(), rimTarget->Position());
         const bool nearRim = rimDistance < kRimPullRange;
         const Vec3 goal = nearRim ? rimTarget->Position() : PointerPoint(distanceOffset);
-        hand.SetPosition(MoveTowards(hand.Position(), goal, (nearRim ? kRimPullSpeed : kCarrySpeed) * FrameTime()));
+        hand.SetPosition(
+            MoveTowards(hand.Position(), goal, (nearRim ? kRimPullSpeed : kCarrySpeed) * FrameTime()));
     }
 }
 

@@ -35,8 +35,8 @@ void Intersect::OnFrame() {
     if (hit1) length1 = line1.PointAt(kLineLength);
 
     if (!input::KeyHeld('p')) return;
-    const std::optional<Vec2> crossing =
-        LineIntersectionPoint(OnGround(start1), OnGround(length1), OnGround(start2), OnGround(p2E->Position()));
+    const std::optional<Vec2> crossing = LineIntersectionPoint(OnGround(start1), OnGround(length1),
+                                                               OnGround(start2), OnGround(p2E->Position()));
     if (!crossing) return;
     intersect = *crossing;
     planeTester->SetPosition({intersect.x, planeTester->Position().y, intersect.y});
@@ -58,7 +58,8 @@ void MiniGames::OnFrame() {
 
 void MiniGames::NextGame() {
     const int count = static_cast<int>(miniGames.size());
-    const std::size_t listed = std::min({miniGamePos.size(), miniGameRot.size(), startPos.size(), startRot.size()});
+    const std::size_t listed =
+        std::min({miniGamePos.size(), miniGameRot.size(), startPos.size(), startRot.size()});
     if (listed < miniGames.size() || id < 0 || id >= count) return;
 
     miniGames[id]->SetActive(false);

@@ -83,7 +83,8 @@ Routine MouseTest::DragObject() {
         const float distance = Distance(eye, cube->Position());
         cube->SetPosition(eye + PointerRay(*cam).direction * distance);
         Log("distance is {}", distance);
-        if (input::Held(1)) cube->SetLocalPosition(cube->LocalPosition() + cube->Forward() * speedY * kDepthPush);
+        if (input::Held(1))
+            cube->SetLocalPosition(cube->LocalPosition() + cube->Forward() * speedY * kDepthPush);
         co_await NextFrame();
     }
     StartRoutine("Release", Release());

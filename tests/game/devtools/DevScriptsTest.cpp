@@ -105,7 +105,7 @@ TEST_F(DevScriptsTest, MoveTestTakesASecondForEachLeg) {
 TEST_F(DevScriptsTest, PickUpTestSendsBothHands) {
     PickUpTest& script = host.Add<PickUpTest>();
     script.interaction = &host.Add<HandInteractions>();
-    script.ik = script.interaction->solver = &At({})->Add<FullBodyIk>();
+    script.ik = script.interaction->solver = &At({})->Add<FullBodyIk>(HumanoidRig{});
     script.ik->SetEnabled(false);
     script.ik->leftHand.target = script.tempTarget = At({});
     script.obj = &host.Add<InteractionTarget>();
