@@ -192,12 +192,12 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override;
-    std::string_view MissingReference() const override;
+    REQUIRED_REFERENCES(scripts.recorder, scripts.moveline, scripts.score, scripts.anims, scripts.lHandState, scripts.rHandState, scripts.state, scripts.bBall, scripts.sLook, scripts.gameCam, scripts.ragdoll, scripts.runOnCurve, scripts.moveOnCurve, scripts.ik, scripts.interaction, scripts.ballTarget, scripts.facingRimTarget, scripts.backwardRimTarget, scripts.lookAt, player.playerObj, player.playerRb, player.headMark, ball.ball, ball.ballVis, cam, ballBone, chestBone, rimTarget, rimTargetPos[0], rightHandColl, leftHandColl, rimColl, ballVisRb, mainCamPlayerButton, mainCamBallFollowButton, sideViewPlayerButton, sideViewBallButton)
 
 private:
     Animator& Anim() const;
     bool AthleteShown() const { return player.playerObj->IsActive(); }
-    bool TutorialAt(int step) const;
+    RigidBody* HandleBody() const;
     /// The point under the finger that lies `offset` beyond the athlete.
     Vec3 PointerPoint(float offset);
     void GuardAgainstFall();
@@ -210,17 +210,24 @@ private:
     void LetBallGo();
     Routine ShiftBallBone(float x);
 
+    void DragLimbTo(Vec3 point);
     void BeginBodyGesture();
     void MeasurePointerSpeeds();
     void TurnBody();
 
+    /// Nothing when the ball is loose.
+    std::optional<Hands> HoldingHands() const;
     /// The hands that a drag moves the ball with, if any.
     std::optional<Hands> DraggingHands() const;
     void OrientBall(Hands hands);
     void BeginBallDrag();
     void ApplyDepthRules(Vec3 local);
     void SeatVisibleBall(Transform* mark);
+    Vec3 ReachOrigin(Hands hands) const;
+    Transform* BallMark(Hands hand) const { return hand == Hands::left ? ball.lHandBallMark : ball.rHandBallMark; }
+    Routine SetBallAfterPause();
     void PlaceBallAtPointer(Hands hands);
+    Routine SwitchBallAround();
 
     /// Starts a hand's interaction with the ball; false when it already has hold of it.
     bool ReachForBall(Hands hand);
@@ -228,12 +235,14 @@ private:
     void PassToBothHands();
     void TakeInOneHand(Hands hand);
     Routine SwitchToOneHand(Hands hand);
+    int ArmReleaseLayer(Hands arm) const;
 
     void ReportSwipeToTutorial(const Swipe& swipe);
     void CatchBall(Hands hand, bool withBoth);
 
     Vec3 RimPoint() const { return rimTargetPos[0]->Position(); }
     Routine ToRim(Vec3 start, bool* flag);
+    void ReachForRim(Hands hands);
     void PutHandOnRim(Hands hand);
 };
 

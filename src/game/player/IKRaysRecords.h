@@ -62,6 +62,9 @@ struct Player {
 };
 
 struct Ball {
+    /// A `relativePoint` that leaves no doubt which side the ball is on.
+    static constexpr Vec3 kFarRight{5, 0, 0};
+
     Transform* ball = nullptr;     ///< The logical ball: dragged, carries the grip targets, and collides.
     Transform* ballVis = nullptr;  ///< The visible ball: sits in a hand until it is let go.
     Transform *rHandBallMark = nullptr, *lHandBallMark = nullptr;

@@ -27,7 +27,7 @@ public:
     bool useSideViewCam = false;
     Object* floor = nullptr;
     LayerMask myLayers = kDefaultRaycastLayers;
-    std::shared_ptr<const Material> lineMat;
+    std::shared_ptr<Material> lineMat;
     int numberOfPoints = 20;
 
     LineRenderer* lineRenderer = nullptr;
@@ -80,7 +80,7 @@ class MovementLineToRim : public Component {
 public:
     Vec3 start, middle, end;
     LineRenderer* lineRenderer = nullptr;
-    std::shared_ptr<const Material> lineMat;
+    std::shared_ptr<Material> lineMat;
     int numberOfPoints = 20;
     Transform* player = nullptr;
     Camera* camMain = nullptr;

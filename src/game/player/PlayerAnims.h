@@ -36,6 +36,9 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override;
+
+private:
+    bool measured_ = false;
 };
 
 /// Passes `lBlend` on to the animation controller.
