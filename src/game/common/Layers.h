@@ -12,7 +12,7 @@ inline constexpr int kGroundCheck = 11;  ///< The surface that lines are drawn a
 inline constexpr int kTouch = 12;        ///< Colliders that only take touches; they meet nothing.
 inline constexpr int kZone = 13;         ///< Invisible triggers.
 inline constexpr int kDebris = 14;       ///< The backboard's shards; they meet only the scenery.
-inline constexpr int kHandle = 14;  ///< The limb handles: picked by touch, and met only by the hand zones.
+inline constexpr int kHandle = 15;  ///< The limb handles: picked by touch, and met only by the hand zones.
 inline constexpr int kStack = 21;        ///< Also picked by the prop editor.
 
 }  // namespace game::layers

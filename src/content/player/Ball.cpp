@@ -1,0 +1,59 @@
+// The two balls: the one that the rules move and the one that is seen.
+#include "content/arena/Ball.h"
+
+#include "content/player/Pieces.h"
+#include "content/sound/SoundBank.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
+#include "game/impacts/AudioClipsScript.h"
+#include "game/player/BBall.h"
+#include "game/player/IKRays.h"
+
+namespace content::player {
+namespace {
+
+/// Both balls have the rig's scale, in the hands and out of them.
+constexpr float kRadius = world::kBallRadius / world::kUnitsPerMetre;
+/// Where the logical ball rides until it is touched: by the chest, clear of the floor and of the hoop.
+constexpr Vec3 kCarriedAt{0.2f, 0.3f, 0.1f};
+/// A dribble only just reaches the floor.
+constexpr float kBounceSensorRadius = kRadius * 1.25f;
+
+Object& BuildVisibleBall(Court& court) {
+    Object& seen = AddTagged(*court.motion.ballBone, "Visible ball", tags::kBallMake, layers::kBall);
+    AddBallModel(seen);
+    AddFrozenBody(seen);
+    AsTrigger(seen.Add<SphereCollider>(kBounceSensorRadius));
+    AddSounds(seen, SoundSet::ballBounce);
+    court.player.bounceSound = &seen.Add<BallFloorTrigger>();
+    court.player.bounceSound->clipScript = &seen.Add<AudioClipsScript>();
+    LetNetFeel(court.hoop, seen);
+    court.scene.SetLandmark("ball", seen);
+    return seen;
+}
+
+}  // namespace
+
+void BuildBall(Court& court) {
+    Object& logical = AddTagged(*court.athlete.root, "Ball", tags::kBall, layers::kBall, kCarriedAt);
+    AddSounds(logical, SoundSet::ball);
+
+    BBall& ball = *(court.bBall = &logical.Add<BBall>());
+    ball.me = &logical;
+    ball.ballVis = &BuildVisibleBall(court);
+    ball.rb = &AddFrozenBody(logical);
+    ball.bBallCollider = &logical.Add<SphereCollider>(kRadius);
+    ball.player = court.athlete.root;
+    ball.explosionEffect = court.explosion.root;
+    ball.ikRays = court.ikRays;
+    MakeBallBouncy(*ball.rb, *ball.bBallCollider);
+
+    IKRays& rays = *court.ikRays;
+    rays.scripts.bBall = &ball;
+    rays.scripts.ballTarget = &AddBallGrips(logical);
+    rays.ball.ball = &logical;
+    rays.ball.ballVis = ball.ballVis;
+    rays.ballVisRb = ball.rb;
+}
+
+}  // namespace content::player

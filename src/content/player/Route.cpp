@@ -1,0 +1,129 @@
+// The athlete's way to the hoop: the drawn lines, the run along them, and the points of the flight.
+#include "content/player/Pieces.h"
+#include "content/sound/SoundBank.h"
+#include "engine/render/LineRenderer.h"
+#include "game/common/Layers.h"
+#include "game/common/Tags.h"
+#include "game/player/IKRays.h"
+#include "game/player/MoveOnCurve.h"
+#include "game/player/MovementLine.h"
+#include "game/player/RunOnCurve.h"
+
+namespace content::player {
+namespace {
+
+using world::kRimCentre;
+
+/// The marker keeps about the athlete's pace by itself, so it is seldom pushed and the turns are smooth.
+constexpr float kMarkerSpeed = 30;
+constexpr float kMarkerStartsAhead = 0.8f;  ///< Metres.
+/// A run swings no wider than this, and keeps room to turn in before the hoop.
+constexpr Vec3 kRunAreaMin{world::kCourtMinX, 0, world::kCourtMinZ};
+constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
+
+// Landing spots, from the rim
+constexpr Vec3 kFrontLanding{0, -11, -6};
+constexpr Vec3 kSideLanding{5.5f, -11, -3};
+
+/// The take-off zone beside the rim toward +x, from the rim; the other mirrors it.
+constexpr Vec3 kSideZoneCentre{110, 0, 35};
+constexpr Vec3 kSideZoneSize{200, 100, 110};
+/// The ring and the board behind it.
+constexpr Vec3 kNearHoopCentre{0, 4, 2};
+constexpr Vec3 kNearHoopSize{4, 12, 8};
+constexpr Vec3 kProbeSize{4, 7, 4};
+
+LineRenderer& AddLine(Object& object) {
+    auto& line = object.Add<LineRenderer>();
+    StyleAsDrawnLine(line);
+    line.SetEnabled(false);
+    return line;
+}
+
+/// A box that is only measured, and meets nothing.
+Collider& AddGauge(Object& parent, const char* name, Vec3 centre, Vec3 size) {
+    auto& box = parent.AddChild(name, centre).Add<BoxCollider>(size);
+    box.SetEnabled(false);
+    return box;
+}
+
+Vec3 Mirrored(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+
+void BuildLines(Court& court) {
+    Object& drawing = *(court.player.drawing = &court.scene.Create("Drawing"));
+    MovementLine& line = *(court.moveLine = &drawing.AddChild("Movement line").Add<MovementLine>());
+    line.player = court.athlete.root;
+    line.floor = court.impacts.floor;
+    line.myLayers = MaskOf(layers::kGroundCheck);
+    line.lineMat = LineMaterial();
+    line.lineRenderer = &AddLine(drawing.AddChild("First line"));
+    line.lineRenderer2 = &AddLine(drawing.AddChild("Second line"));
+
+    Object& toRim = drawing.AddChild("Rim line");
+    court.moveLineToRim = &toRim.Add<MovementLineToRim>();
+    court.moveLineToRim->lineRenderer = &AddLine(toRim);
+    court.moveLineToRim->lineMat = line.lineMat;
+    court.moveLineToRim->player = line.player;
+}
+
+}  // namespace
+
+void BuildApproach(Court& court) {
+    BuildLines(court);
+
+    Object& root = *court.athlete.root;
+    RunOnCurve& run = *(court.runOnCurve = &root.Add<RunOnCurve>());
+    run.player = &root;
+    run.lookObj = &root.AddChild("Run marker", kForward * kMarkerStartsAhead);
+    run.underRim = &court.scene.Create("Under the rim", WithY(kRimCentre, 0));
+    run.playerOffset = kUp * world::kAthleteStart.y;
+    run.runArea = Bounds::FromCorners(kRunAreaMin, kRunAreaMax);
+    run.controlTime = kMarkerSpeed;
+    run.ballVis = court.ikRays->ball.ballVis;
+    run.moveLine = court.moveLine;
+    run.moveLineToRim = court.moveLineToRim;
+    run.state = court.state;
+    run.anims = court.anims;
+    run.bBall = court.bBall;
+    run.ikRays = court.ikRays;
+
+    court.moveLine->runOnCurve = court.ikRays->scripts.runOnCurve = &run;
+    court.ikRays->scripts.moveline = court.moveLine;
+}
+
+void BuildFlight(Court& court) {
+    Object& root = *court.athlete.root;
+    AddSounds(root, SoundSet::jump);
+    MoveOnCurve& jump = *(court.moveOnCurve = &root.Add<MoveOnCurve>());
+    jump.me = &root;
+    jump.rb = root.Get<RigidBody>();
+    jump.anim = court.motion.animator;
+    jump.fbik = court.motion.ik;
+    jump.myMask = MaskOf(layers::kAthlete, layers::kBall, layers::kTouch);
+    jump.ballVis = court.ikRays->ball.ballVis;
+    jump.state = court.state;
+    jump.bBall = court.bBall;
+    jump.runOnCurve = court.runOnCurve;
+    jump.ikRays = court.ikRays;
+    jump.ikControl = court.ikControl;
+    court.ikRays->scripts.moveOnCurve = &jump;
+
+    // As far below the root as the flight is above its curve, so that the take-off does not jump.
+    jump.starter = &root.AddChild("Flight start", -jump.addY / world::kUnitsPerMetre);
+
+    // Left and right are the hoop's, as it faces the court: a take-off lands on its own side.
+    Object& points = court.scene.Create("Flight points", kRimCentre);
+    jump.mid = &points.AddChild("Flight control point");
+    jump.ender = jump.endTarget = &points.AddChild("Landing target", kFrontLanding);
+    jump.targetObjLeft = &points.AddChild("Left landing", kSideLanding);
+    jump.targetObjRight = &points.AddChild("Right landing", Mirrored(kSideLanding));
+    jump.rightSide = &AddGauge(points, "Right side", kSideZoneCentre, kSideZoneSize);
+    jump.leftSide = &AddGauge(points, "Left side", Mirrored(kSideZoneCentre), kSideZoneSize);
+    jump.nearHoopColl = &AddGauge(points, "Near the hoop", kNearHoopCentre, kNearHoopSize);
+    jump.playerRefColl = &AddGauge(points, "Landing probe", {}, kProbeSize);
+    jump.playerRefCube = &jump.playerRefColl->Owner();
+}
+
+}  // namespace content::player
