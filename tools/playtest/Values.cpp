@@ -12,6 +12,11 @@
 #include "engine/core/Log.h"
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
+#include "game/impacts/RagdollScript.h"
+#include "game/player/BBall.h"
+#include "game/player/IKRays.h"
+#include "game/player/MoveOnCurve.h"
+#include "game/player/PlayerState.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropMove.h"
 
@@ -58,6 +63,21 @@ int Sum(const std::vector<int>& numbers) {
     return std::accumulate(numbers.begin(), numbers.end(), 0);
 }
 
+/// An Euler angle of the active camera, from -180 to 180.
+std::string ViewAngle(int axis) {
+    const Camera* camera = Camera::Active();
+    return camera ? Text(std::remainder(EulerAngles(camera->Owner().Rotation())[axis], 360.0f)) : kAbsent;
+const char* HangOf(const RagdollScript& ragdoll) {
+    if (ragdoll.m_LFixedJoint) return ragdoll.m_RFixedJoint ? "both" : "left";
+    return ragdoll.m_RFixedJoint ? "right" : "none";
+}
+
+std::string DistanceToRim() {
+    const Object* athlete = ActiveScene().Landmark("athlete");
+    const Object* rim = ActiveScene().Landmark("rim");
+    return athlete && rim ? Text(Length(WithY(athlete->Position() - rim->Position(), 0))) : kAbsent;
+}
+
 const std::map<std::string, std::function<std::string()>>& NamedValues() {
     static const std::map<std::string, std::function<std::string()>> values{
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
@@ -66,6 +86,21 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"errors", [] { return Text(ErrorCount()); }},
 
         // The athlete
+        {"state", From<PlayerState>([](const PlayerState& s) {
+             return NameOf(s.currentState, {"lineDraw", "idle", "walking", "running", "grounded", "prepareToJump", "jumpPose", "jumpingUp", "fallingDown", "onRim", "hangingOnRim"});
+         })},
+        {"ball", From<BBall>([](const BBall& b) {
+             return NameOf(b.currentBallState, {"rightHand", "leftHand", "bothHands", "loose", "dribble", "toss"});
+         })},
+        {"athlete", From<PlayerState>([](const PlayerState& s) { return s.me->IsActive() ? "shown" : "hidden"; })},
+        {"hang", From<RagdollScript>(HangOf)},
+        {"toRim", DistanceToRim},
+        {"facing", From<PlayerState>([](const PlayerState& s) { return s.backToRim ? "away" : "rim"; })},
+        {"power", From<MoveOnCurve>([](const MoveOnCurve& m) { return m.power; })},
+        {"trickNumber", From<IKRays>([](const IKRays& r) { return r.trickNum; })},
+        {"inTrick", From<IKRays>([](const IKRays& r) { return r.runningTrick ? 1 : 0; })},
+        {"bounces", From<BBall>([](const BBall& b) { return b.bounceCount; })},
+        {"exploded", From<BBall>([](const BBall& b) { return b.exploded ? 1 : 0; })},
 
         // The score
 

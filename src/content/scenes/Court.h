@@ -8,6 +8,7 @@
 #include "content/athlete/Skeleton.h"
 #include "content/hud/Hud.h"
 #include "content/impacts/Impacts.h"
+#include "content/player/Player.h"
 #include "content/props/Props.h"
 #include "content/replay/Cameras.h"
 #include "content/replay/ReplayScreen.h"
@@ -57,6 +58,7 @@ struct Court {
     Motion motion;
 
     // Player control
+    PlayerControl player;
     PlayerState* state = nullptr;
     PlayerAnims* anims = nullptr;
     IKControl* ikControl = nullptr;
