@@ -87,12 +87,16 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
 
         // The athlete
         {"state", From<PlayerState>([](const PlayerState& s) {
-             return NameOf(s.currentState, {"lineDraw", "idle", "walking", "running", "grounded", "prepareToJump", "jumpPose", "jumpingUp", "fallingDown", "onRim", "hangingOnRim"});
+             return NameOf(s.currentState,
+                           {"lineDraw", "idle", "walking", "running", "grounded", "prepareToJump", "jumpPose",
+                            "jumpingUp", "fallingDown", "onRim", "hangingOnRim"});
          })},
         {"ball", From<BBall>([](const BBall& b) {
-             return NameOf(b.currentBallState, {"rightHand", "leftHand", "bothHands", "loose", "dribble", "toss"});
+             return NameOf(b.currentBallState,
+                           {"rightHand", "leftHand", "bothHands", "loose", "dribble", "toss"});
          })},
-        {"athlete", From<PlayerState>([](const PlayerState& s) { return s.me->IsActive() ? "shown" : "hidden"; })},
+        {"athlete",
+         From<PlayerState>([](const PlayerState& s) { return s.me->IsActive() ? "shown" : "hidden"; })},
         {"hang", From<RagdollScript>(HangOf)},
         {"toRim", DistanceToRim},
         {"facing", From<PlayerState>([](const PlayerState& s) { return s.backToRim ? "away" : "rim"; })},

@@ -72,7 +72,8 @@ void BuildHandZones(Court& court) {
 
 void BuildArmHeadCheck(Court& court) {
     const auto core = [&](Bone bone, int layer, Vec3 size, Vec3 centre) {
-        return &AsTrigger(AddTagged(court.athlete[bone], "Core", tags::kUntagged, layer).Add<BoxCollider>(size, centre));
+        return &AsTrigger(
+            AddTagged(court.athlete[bone], "Core", tags::kUntagged, layer).Add<BoxCollider>(size, centre));
     };
     Collider* head = core(Bone::head, layers::kScenery, kHeadCore, kHeadCentre);
     AddFrozenBody(head->Owner());
@@ -155,13 +156,16 @@ void BuildHandles(Court& court) {
     IKRays::Handles& handles = court.ikRays->handles;
     IKControl& ik = *court.ikControl;
     ik.leftHandObj = handles.lHandHandle = addHandle(tags::kLHandHandle, Bone::leftHand, ik.leftHandWeight);
-    ik.rightHandObj = handles.rHandHandle = addHandle(tags::kRHandHandle, Bone::rightHand, ik.rightHandWeight);
+    ik.rightHandObj = handles.rHandHandle =
+        addHandle(tags::kRHandHandle, Bone::rightHand, ik.rightHandWeight);
     ik.leftFootObj = handles.lFootHandle = addHandle(tags::kLFootHandle, Bone::leftFoot, ik.leftFootWeight);
-    ik.rightFootObj = handles.rFootHandle = addHandle(tags::kRFootHandle, Bone::rightFoot, ik.rightFootWeight);
+    ik.rightFootObj = handles.rFootHandle =
+        addHandle(tags::kRFootHandle, Bone::rightFoot, ik.rightFootWeight);
     ik.leftHandHome = &rig[Bone::leftHand];
     ik.rightHandHome = &rig[Bone::rightHand];
     handles.rElbowHandle = &rig[Bone::chest].AddChild("Right elbow handle", kRightShoulderRest);
-    handles.lElbowHandle = &rig[Bone::chest].AddChild("Left elbow handle", kRightShoulderRest * Vec3{-1, 1, 1});
+    handles.lElbowHandle =
+        &rig[Bone::chest].AddChild("Left elbow handle", kRightShoulderRest * Vec3{-1, 1, 1});
 
     BuildHandZones(court);
     BuildArmHeadCheck(court);

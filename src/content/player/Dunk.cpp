@@ -84,7 +84,8 @@ void BuildGuide(Court& court) {
 }
 
 Collider& AddHandTrigger(Transform& hand, const char* name, float radius) {
-    return AsTrigger(AddTagged(hand, name, tags::kUntagged, layers::kAthlete, kPalm).Add<SphereCollider>(radius));
+    return AsTrigger(
+        AddTagged(hand, name, tags::kUntagged, layers::kAthlete, kPalm).Add<SphereCollider>(radius));
 }
 
 /// Returns the hand's collider for the dunk test.

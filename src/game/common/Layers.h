@@ -13,6 +13,6 @@ inline constexpr int kTouch = 12;        ///< Colliders that only take touches; 
 inline constexpr int kZone = 13;         ///< Invisible triggers.
 inline constexpr int kDebris = 14;       ///< The backboard's shards; they meet only the scenery.
 inline constexpr int kHandle = 15;  ///< The limb handles: picked by touch, and met only by the hand zones.
-inline constexpr int kStack = 21;        ///< Also picked by the prop editor.
+inline constexpr int kStack = 21;   ///< Also picked by the prop editor.
 
 }  // namespace game::layers

@@ -19,9 +19,9 @@ namespace game {
 namespace {
 
 constexpr int kSafeBounces = 2;
-constexpr float kSafetyFuse = 3;          ///< Seconds from the first bounce.
+constexpr float kSafetyFuse = 3;           ///< Seconds from the first bounce.
 constexpr float kTearsOffRimPower = 7500;  ///< A stronger blast ends a hang.
-constexpr float kReplayDelay = 17;        ///< Seconds from the blast.
+constexpr float kReplayDelay = 17;         ///< Seconds from the blast.
 constexpr float kReplayTimeScale = 1.7f;
 constexpr int kExplosionSound = 0;
 

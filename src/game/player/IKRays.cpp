@@ -34,12 +34,14 @@ constexpr float kFlickTurn = 0.5f;
 }  // namespace
 
 void IKRays::OnEnable() {
-    for (Event<>* crash : {&BackBoardColl::StartRagdoll, &PropColl::StartRagdoll2, &HoopHollowCol::StartRagdoll})
+    for (Event<>* crash :
+         {&BackBoardColl::StartRagdoll, &PropColl::StartRagdoll2, &HoopHollowCol::StartRagdoll})
         crash->Attach(this, &IKRays::StartRagdoll);
 }
 
 void IKRays::OnDisable() {
-    for (Event<>* crash : {&BackBoardColl::StartRagdoll, &PropColl::StartRagdoll2, &HoopHollowCol::StartRagdoll})
+    for (Event<>* crash :
+         {&BackBoardColl::StartRagdoll, &PropColl::StartRagdoll2, &HoopHollowCol::StartRagdoll})
         crash->Detach(this, &IKRays::StartRagdoll);
 }
 

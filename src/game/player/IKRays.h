@@ -192,7 +192,14 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override;
-    REQUIRED_REFERENCES(scripts.recorder, scripts.moveline, scripts.score, scripts.anims, scripts.lHandState, scripts.rHandState, scripts.state, scripts.bBall, scripts.sLook, scripts.gameCam, scripts.ragdoll, scripts.runOnCurve, scripts.moveOnCurve, scripts.ik, scripts.interaction, scripts.ballTarget, scripts.facingRimTarget, scripts.backwardRimTarget, scripts.lookAt, player.playerObj, player.playerRb, player.headMark, ball.ball, ball.ballVis, cam, ballBone, chestBone, rimTarget, rimTargetPos[0], rightHandColl, leftHandColl, rimColl, ballVisRb, mainCamPlayerButton, mainCamBallFollowButton, sideViewPlayerButton, sideViewBallButton)
+    REQUIRED_REFERENCES(scripts.recorder, scripts.moveline, scripts.score, scripts.anims, scripts.lHandState,
+                        scripts.rHandState, scripts.state, scripts.bBall, scripts.sLook, scripts.gameCam,
+                        scripts.ragdoll, scripts.runOnCurve, scripts.moveOnCurve, scripts.ik,
+                        scripts.interaction, scripts.ballTarget, scripts.facingRimTarget,
+                        scripts.backwardRimTarget, scripts.lookAt, player.playerObj, player.playerRb,
+                        player.headMark, ball.ball, ball.ballVis, cam, ballBone, chestBone, rimTarget,
+                        rimTargetPos[0], rightHandColl, leftHandColl, rimColl, ballVisRb, mainCamPlayerButton,
+                        mainCamBallFollowButton, sideViewPlayerButton, sideViewBallButton)
 
 private:
     Animator& Anim() const;
@@ -224,7 +231,9 @@ private:
     void ApplyDepthRules(Vec3 local);
     void SeatVisibleBall(Transform* mark);
     Vec3 ReachOrigin(Hands hands) const;
-    Transform* BallMark(Hands hand) const { return hand == Hands::left ? ball.lHandBallMark : ball.rHandBallMark; }
+    Transform* BallMark(Hands hand) const {
+        return hand == Hands::left ? ball.lHandBallMark : ball.rHandBallMark;
+    }
     Routine SetBallAfterPause();
     void PlaceBallAtPointer(Hands hands);
     Routine SwitchBallAround();

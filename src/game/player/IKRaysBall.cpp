@@ -54,7 +54,8 @@ Routine IKRays::BallRot() {
         lastPos = player.playerObj->Position();
 
         visRelative = chestBone->InverseTransformPoint(ball.ballVis->Position());
-        ball.relativePoint = runBallGrab ? chestBone->InverseTransformPoint(ball.ball->Position()) : visRelative;
+        ball.relativePoint =
+            runBallGrab ? chestBone->InverseTransformPoint(ball.ball->Position()) : visRelative;
         chestBonePosition = chestBone->Position();
 
         if (AthleteShown()) {
@@ -166,7 +167,8 @@ void IKRays::ApplyDepthRules(Vec3 local) {
     const auto hands = HoldingHands();
 
     std::optional<float> depth;
-    if ((hands == Hands::left && left == HandZone::side) || (hands == Hands::right && right == HandZone::side)) {
+    if ((hands == Hands::left && left == HandZone::side) ||
+        (hands == Hands::right && right == HandZone::side)) {
         const Vec3 step = local - std::exchange(lastMouse, local);
         depth = SideDepth(hands == Hands::left ? step.x : -step.x, step.y);
     } else if (hands == Hands::both && (right == HandZone::top || right == HandZone::backTop)) {

@@ -43,7 +43,8 @@ void IKRays::BallSetUp() {
 
     const bool left = hands == Hands::left || (hands == Hands::both && wasLeft);
     Transform& handHandle = left ? *handles.lHandHandle : *handles.rHandHandle;
-    handHandle.SetPosition(MoveTowards(handHandle.Position(), rimTarget->Position(), kRimSpeed * FrameTime()));
+    handHandle.SetPosition(
+        MoveTowards(handHandle.Position(), rimTarget->Position(), kRimSpeed * FrameTime()));
     ball.ball->SetPosition((left ? player.lHand : player.rHand)->Position());
 }
 
@@ -61,9 +62,11 @@ void IKRays::PlaceBallAtPointer(Hands hands) {
     Vec3 local = logical.LocalPosition();
     local.y = std::max(local.y, 0.0f);
     const auto bothWithHandIn = [&](HandZone zone) {
-        return hands == Hands::both && (scripts.lHandState->StateIs(zone) || scripts.rHandState->StateIs(zone));
+        return hands == Hands::both &&
+               (scripts.lHandState->StateIs(zone) || scripts.rHandState->StateIs(zone));
     };
-    if (bothWithHandIn(HandZone::back) && local.z < kBehindBody) local.y = std::min(local.y, kHighestBehindBack);
+    if (bothWithHandIn(HandZone::back) && local.z < kBehindBody)
+        local.y = std::min(local.y, kHighestBehindBack);
     if (bothWithHandIn(HandZone::backTop)) local.y = std::max(local.y, kLowestBehindHead);
     logical.SetLocalPosition(local);
 }

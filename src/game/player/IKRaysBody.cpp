@@ -49,7 +49,8 @@ void IKRays::DragLimbTo(Vec3 point) {
     body.angularDrag = angDrag;
     if (lHandleHit || rHandleHit) {
         (lHandleHit ? player.lHandIK : player.rHandIK)->position = point;
-        body.AddTorque(player.playerObj->Up() * mouse.speedX * (lHandleHit ? kHandDragTorque : -kHandDragTorque));
+        body.AddTorque(player.playerObj->Up() * mouse.speedX *
+                       (lHandleHit ? kHandDragTorque : -kHandDragTorque));
     } else {
         body.AddTorque(player.playerObj->Right() * mouse.speedY * kLimbDragTorque);
     }
@@ -57,7 +58,8 @@ void IKRays::DragLimbTo(Vec3 point) {
 
 Routine IKRays::SpinObject() {
     BeginBodyGesture();
-    for (bool first = true; input::Held(0) && !input::Held(1) && !std::exchange(stopSpin, false); first = false) {
+    for (bool first = true; input::Held(0) && !input::Held(1) && !std::exchange(stopSpin, false);
+         first = false) {
         ray = cam->ScreenPointToRay(input::Pointer());
         if (!scripts.sLook->IsEnabled() && FrameTime() > 0) {
             if (handle) {

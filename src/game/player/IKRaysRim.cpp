@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kGazeRise = 0.6f;  ///< Above the rim, per unit of the athlete's height.
 constexpr float kSlamRange = 16;
-constexpr float kApproachRate = 10;      ///< A ball out of range is waited for a tenth of a second.
-constexpr float kLowestBall = -5;        ///< From the rim point: a lower ball is not dunked.
-constexpr float kNudgedAbove = 1;        ///< A higher one is helped toward the rim point.
+constexpr float kApproachRate = 10;  ///< A ball out of range is waited for a tenth of a second.
+constexpr float kLowestBall = -5;    ///< From the rim point: a lower ball is not dunked.
+constexpr float kNudgedAbove = 1;    ///< A higher one is helped toward the rim point.
 constexpr float kNudge = 0.15f;
 constexpr float kShoulderWeight = 0.5f;
 constexpr Vec3 kRightBendGoal{0.52f, 0.156f, 1.28f};

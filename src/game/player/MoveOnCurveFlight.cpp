@@ -146,8 +146,9 @@ void MoveOnCurve::AdjustLanding() {
     playerRefCube->SetPose(WithY(adjUp, kProbeHeight), me->Rotation());
     if (!playerRefColl->WorldBounds().Intersects(nearHoopColl->WorldBounds())) return;
 
-    const Vec3 moved = fromSide ? MoveTowards(landing, {landing.x, landing.y, kSideZ}, kSideSpeed * FrameTime())
-                                : MoveTowards(landing, startLandingAdjSpot, kFrontSpeed * FrameTime());
+    const Vec3 moved = fromSide
+                           ? MoveTowards(landing, {landing.x, landing.y, kSideZ}, kSideSpeed * FrameTime())
+                           : MoveTowards(landing, startLandingAdjSpot, kFrontSpeed * FrameTime());
     endTarget->SetPosition(WithY(moved, landing.y));
 }
 

@@ -19,7 +19,7 @@ constexpr float kCrowdStandHeight = 100;
 constexpr float kRunningSpeed = 0.02f;
 constexpr float kStoppedSpeed = 0.1f;
 constexpr float kBackToRimDot = -0.2f;
-constexpr float kSpinBraking = 20;  ///< rad/s per second.
+constexpr float kSpinBraking = 20;         ///< rad/s per second.
 constexpr float kLongestRimTouch = 0.15f;  ///< Seconds; a dunk is decided sooner.
 constexpr float kWholeTurn = 360;
 

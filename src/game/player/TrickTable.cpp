@@ -46,7 +46,8 @@ constexpr std::array<Row, 16> kRows{{
 bool Matches(const Row& row, const Swipe& swipe) {
     if (row.start != swipe.start) return false;
     if (row.across == Across::none) return row.along == swipe.along;
-    return row.across == swipe.across && (swipe.inBand || row.start == Start::left || row.start == Start::right);
+    return row.across == swipe.across &&
+           (swipe.inBand || row.start == Start::left || row.start == Start::right);
 }
 
 int Resolve(int cell, float twist, float flip) {
