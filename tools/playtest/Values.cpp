@@ -67,6 +67,8 @@ int Sum(const std::vector<int>& numbers) {
 std::string ViewAngle(int axis) {
     const Camera* camera = Camera::Active();
     return camera ? Text(std::remainder(EulerAngles(camera->Owner().Rotation())[axis], 360.0f)) : kAbsent;
+}
+
 const char* HangOf(const RagdollScript& ragdoll) {
     if (ragdoll.m_LFixedJoint) return ragdoll.m_RFixedJoint ? "both" : "left";
     return ragdoll.m_RFixedJoint ? "right" : "none";

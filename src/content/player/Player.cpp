@@ -83,6 +83,10 @@ void WireBall(Court& court) {
     ball.camSwitchButton = court.hud.camera.object;
     ball.instantReplayButton = court.hud.replay.object;
     ball.helpButton = court.hud.helpReplay.object;
+    ball.slider = court.replayScreen.slider;
+    ball.keyFrameButton = court.replayScreen.keyButton;
+    ball.customDropDown = court.replayScreen.cameraMenu;
+    ball.relpayCollider = court.replayScreen.collider;
 }
 
 void WireButtons(Court& court) {

@@ -127,6 +127,8 @@ void WireCameras(Court& court) {
     court.sideView->score = court.score;
     WireCameraSwitch(*court.camSwitch, court);
     court.camSwitch->state = court.state;
+    court.camSwitch->mainCamJumpButton = court.player.mainButtons.jump;
+    court.camSwitch->sideCamJumpButton = court.player.sideButtons.jump;
 }
 
 }  // namespace content

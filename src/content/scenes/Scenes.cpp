@@ -2,6 +2,7 @@
 
 #include "content/arena/Venue.h"
 #include "content/scenes/Court.h"
+#include "content/score/Scoring.h"
 
 namespace content {
 namespace {
@@ -28,18 +29,29 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     BuildRagdoll(court);
     DressAlike(court.ragdollRig, court.skins);
 
+    // The player's control of the athlete
+    BuildPlayer(court);
+
     // Cameras come before the score, so that a stored streak counts at once
+    BuildCameras(court);
+    BuildTouchButtons(court);
 
     // Score and sound
+    BuildScoring(court);
 
     // Props and targets
     BuildProps(court);
 
     // Screens, back to front
+    BuildReplay(court);
 
     // Wiring
     WireImpacts(court);
     WireProps(court);
+    WirePlayer(court);
+    WireCameras(court);
+    WireReplay(court);
+    WireScoring(court);
 }
 
 }  // namespace

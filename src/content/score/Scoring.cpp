@@ -82,7 +82,7 @@ void WireScoring(Court& court) {
     score.moveOnCurve = court.moveOnCurve;
     score.bBall = court.bBall;
     score.player = court.athlete.root;
-    score.LineDrawCamFocus = &court.scene.Create("Drawing focus");
+    score.LineDrawCamFocus = court.cameras.drawingFocus;
     for (const auto& [slot, objects] : court.unlockGroups) score.UnlockGroup(slot) = objects;
     WireLabels(score, court.hud);
     WirePopUps(*score.points, court);
