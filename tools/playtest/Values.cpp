@@ -13,6 +13,7 @@
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
 #include "game/impacts/RagdollScript.h"
+#include "game/impacts/Score.h"
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
 #include "game/player/MoveOnCurve.h"
@@ -109,6 +110,11 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"exploded", From<BBall>([](const BBall& b) { return b.exploded ? 1 : 0; })},
 
         // The score
+        {"streak", [] { return Text(Score::dunkStreak); }},
+        {"score", From<Score>([](const Score& s) { return s.scoreInt; })},
+        {"points", From<Score>([](const Score& s) { return s.scoreCalc; })},
+        {"height", From<PlayerState>([](const PlayerState& s) { return s.maxDist; })},
+        {"tricks", From<Score>([](const Score& s) { return s.dunkName; })},
 
         // Cameras and replay
 
