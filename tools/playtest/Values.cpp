@@ -10,6 +10,7 @@
 #include "Words.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
 #include "game/impacts/RagdollScript.h"
@@ -20,6 +21,7 @@
 #include "game/player/PlayerState.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropMove.h"
+#include "game/replay/Recorder.h"
 
 namespace playtest {
 
@@ -117,6 +119,22 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"tricks", From<Score>([](const Score& s) { return s.dunkName; })},
 
         // Cameras and replay
+        {"camera",
+         From<Recorder>([](const Recorder& r) { return r.sideCam->IsEnabled() ? "side" : "main"; })},
+        {"recorder", From<Recorder>([](const Recorder& r) {
+             return NameOf(r.currentState, {"playing", "paused", "recording", "stopped"});
+         })},
+        {"samples", From<Recorder>([](const Recorder& r) { return r.index; })},
+        {"frame", From<Recorder>([](const Recorder& r) { return r.frame; })},
+        {"keys", From<Recorder>([](const Recorder& r) { return r.KeyCount(); })},
+        {"fieldOfView", [] { return Camera::Active() ? Text(Camera::Active()->fieldOfView) : kAbsent; }},
+        {"pitch", [] { return ViewAngle(0); }},
+        {"yaw", [] { return ViewAngle(1); }},
+        {"tilt", [] { return ViewAngle(2); }},
+        {"video",
+         [] { return !Capture().IsRecording() ? "off"
+                     : Capture().IsPaused()   ? "paused"
+                                              : "recording"; }},
 
         // Props
         {"stacks", [] { return Text(StackSizes().size()); }},
