@@ -35,15 +35,13 @@ Sound& AddSoundTrigger(Court& court, Object& parent, Vec3 centre, Vec3 size, Sou
     return sound;
 }
 
-/// The hoop's contacts are not recorded, so the replay listens for the posed ragdoll and ball.
+/// Contacts with the rim and the net are not recorded, so the replay listens for the posed ragdoll and ball.
 void AddHoopSounds(Court& court) {
     const Hoop& hoop = court.hoop;
     constexpr float kAcross = 2 * world::kRimRadius;
     AddSoundTrigger<ImpactSoundsReplay>(court, *hoop.rim, world::kRimCentre, {kAcross, 1, kAcross},
                                         SoundSet::rim)
         .id = ImpactSoundsReplay::kCheeringId;
-    AddSoundTrigger<ImpactSoundsReplay>(court, *hoop.goalArm, Hoop::kBoardCentre, Hoop::kBoardSize,
-                                        SoundSet::backboard);
     AddSoundTrigger<NetSoundForReplay>(court, *hoop.rim, world::kRimCentre - kUp * (Hoop::kNetLength / 2),
                                        Vec3{world::kRimRadius}, SoundSet::net);
 }

@@ -59,6 +59,7 @@ void EncoderThread::Work() {
         try {
             if (!failed_) job();
         } catch (const std::exception& error) {
+            writer_.Abandon();
             error_ = error.what();
             failed_ = true;
         }

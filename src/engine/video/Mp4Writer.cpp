@@ -3,10 +3,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -33,6 +36,21 @@ template <class T>
 T* Made(T* made) {
     if (!made) throw std::runtime_error("the video encoders are not available");
     return made;
+}
+
+/// The length of an MP4 up to the end of its last whole fragment. The file is a row of boxes, each headed by
+/// its size and its type; a fragment is a "moof" box and the data box after it.
+std::uintmax_t WholeLength(const std::string& path, std::uintmax_t fileSize) {
+    std::ifstream file(path, std::ios::binary);
+    std::uintmax_t whole = 0, end = 0;
+    char head[8];
+    while (file.seekg(static_cast<std::streamoff>(end)).read(head, sizeof head)) {
+        const std::uint32_t size = AV_RB32(head);
+        end += size;
+        if (size < sizeof head || end > fileSize) break;
+        if (std::string_view(head + 4, 4) != "moof") whole = end;
+    }
+    return whole;
 }
 
 }  // namespace
@@ -62,7 +80,8 @@ bool Mp4Writer::IsAvailable() {
     return avcodec_find_encoder_by_name(kVideoEncoder) && avcodec_find_encoder(AV_CODEC_ID_AAC);
 }
 
-Mp4Writer::Mp4Writer(const std::string& path, const Mp4Format& format) : packet_(Made(av_packet_alloc())) {
+Mp4Writer::Mp4Writer(const std::string& path, const Mp4Format& format)
+    : path_(path), packet_(Made(av_packet_alloc())) {
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* file = nullptr;
     Check(avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr));
@@ -182,6 +201,13 @@ void Mp4Writer::Finish() {
     Encode(sound_, nullptr);
     Check(av_write_trailer(file_.get()));
     Check(avio_closep(&file_->pb));
+}
+
+void Mp4Writer::Abandon() {
+    file_.reset();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    if (!error) std::filesystem::resize_file(path_, WholeLength(path_, size), error);
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     /// Ends the fragment, so that the file holds all pictures so far.
     void Flush();
     void Finish();
+    /// After a failure: closes the file and cuts off a half-written fragment. Does not throw.
+    void Abandon();
 
 private:
     struct Free {
@@ -61,6 +63,7 @@ private:
     /// Null drains the encoder.
     void Encode(Track& track, const AVFrame* frame);
 
+    std::string path_;
     Owned<AVFormatContext> file_;
     Track video_, sound_;
     Owned<AVPacket> packet_;
