@@ -30,20 +30,28 @@ float Track::Loudness(float seconds) const {
     const auto smoothing = [&](float hz) { return 1 - std::exp(-2 * std::numbers::pi_v<float> * hz / rate); };
     const float bassStep = smoothing(70), middleStep = smoothing(1500);
     constexpr float kTrebleLift = 0.6f;
+    constexpr std::size_t kBlock = 512;
+    constexpr float kHum = 1e-12f;  // Keeps the filters out of denormal numbers, which are slow.
 
     std::array<float, 2> bass{}, middle{};
-    std::vector<double> energy{0};
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        bass[i % 2] += bassStep * (samples[i] - bass[i % 2]);
-        middle[i % 2] += middleStep * (samples[i] - middle[i % 2]);
-        const float heard = samples[i] - bass[i % 2] + kTrebleLift * (samples[i] - middle[i % 2]);
-        energy.push_back(energy.back() + heard * heard);
+    std::vector<double> energy{0};  // Of all the blocks before each.
+    for (std::size_t start = 0; start + kBlock <= samples.size(); start += kBlock) {
+        float sum = 0;
+        for (std::size_t i = start; i < start + kBlock; i += 2) {
+            for (const int side : {0, 1}) {
+                const float sample = samples[i + side] + kHum;
+                bass[side] += bassStep * (sample - bass[side]);
+                middle[side] += middleStep * (sample - middle[side]);
+                const float heard = sample - bass[side] + kTrebleLift * (sample - middle[side]) + kHum;
+                sum += heard * heard;
+            }
+        }
+        energy.push_back(energy.back() + sum);
     }
-    const std::size_t window = std::min(samples.size(), static_cast<std::size_t>(seconds * rate) * 2);
+    const auto window = std::min(energy.size() - 1, static_cast<std::size_t>(seconds * rate * 2 / kBlock));
     double most = 0;
-    for (std::size_t i = window; i < energy.size(); ++i)
-        most = std::max(most, energy[i] - energy[i - window]);
-    return std::sqrt(most / window);
+    for (std::size_t i = window; i < energy.size(); ++i) most = std::max(most, energy[i] - energy[i - window]);
+    return std::sqrt(most / (window * kBlock));
 }
 
 void Track::Amplify(float gain) {

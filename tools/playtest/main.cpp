@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include "Driver.h"
 #include "Failure.h"
@@ -10,6 +11,7 @@
 #include "Script.h"
 #include "Words.h"
 #include "content/scenes/Scenes.h"
+#include "engine/audio/WavRecorder.h"
 #include "engine/core/Log.h"
 
 namespace playtest {
@@ -78,6 +80,8 @@ void Play(const Options& options) {
     const Home home{options.home};
     engine::Engine app{home.Settle(options.settings)};
     content::DefineScenes(app.scene);
+    std::optional<engine::WavRecorder> sound;
+    if (!options.sound.empty()) sound.emplace(app.mixer, options.sound);
 
     Driver driver{app};
     try {

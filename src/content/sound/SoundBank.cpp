@@ -18,7 +18,7 @@ struct Takes {
 };
 
 constexpr int kSongs = 12;
-constexpr float kSongVolume = 0.3f;
+constexpr float kSongVolume = 0.36f;
 constexpr float kCrowdLoopVolume = 0.16f;
 
 constexpr Takes kWhoosh{"whoosh", 0.55f};

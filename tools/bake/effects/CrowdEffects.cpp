@@ -34,7 +34,7 @@ struct Person {
         : high(dice.Chance(0.42f)),
           hz(dice.Near(high ? 205 : 118, 0.24f)),
           throat(dice.Near(high ? 1.17f : 1, 0.08f)),
-          level(0.35f + 0.65f * std::pow(dice.Between(0, 1), 4.0f)) {}
+          level(0.15f + 0.85f * std::pow(dice.Between(0, 1), 9.0f)) {}
 
     bool high;
     float hz, throat;
@@ -61,7 +61,7 @@ Signal Shouts(Dice& dice, const Mood& mood, float length) {
             {{0, hz * 0.72f}, {top, hz}, {held, hz * std::sqrt(mood.endPitch)}, {breath, hz * mood.endPitch}},
             {{0, 0}, {top, 1}, {held, 0.75f}, {breath, 0}},
             person.throat,
-            dice.Between(0.3f, 0.9f)};
+            dice.Between(0.12f, 0.4f)};
         Add(shouts, Voiced(dice, call), person.level, delay);
     }
     return shouts;
@@ -102,10 +102,10 @@ Signal React(Dice& dice, const Mood& mood) {
     const float length = dice.Near(mood.length, 0.15f), top = length * mood.rise;
     const Curve level{{0, 0.1f}, {top, 1}, {std::lerp(top, length, 0.5f), 0.8f}, {length * 1.1f, 0}};
     Signal crowd = Layers({{Shouts(dice, mood, length)},
-                           {Multitude(dice, mood.words[1].second, level), 0.6f},
-                           {Applause(dice, mood.clappers, length), 0.55f}});
+                           {Multitude(dice, mood.words[1].second, level), 0.4f},
+                           {Applause(dice, mood.clappers, length), 0.9f}});
     for (int i = 0; i < mood.whistlers; ++i)
-        Add(crowd, Whistle(dice), dice.Between(0.04f, 0.1f), dice.Between(0.3f, length * 0.65f));
+        Add(crowd, Whistle(dice), dice.Between(0.08f, 0.16f), dice.Between(0.3f, length * 0.65f));
     return Filtered(crowd, Pass::low, 5500);
 }
 
@@ -134,7 +134,7 @@ Signal Murmur(Dice& dice, float length, float fade) {
         const Person person(dice);
         Add(talk, Chatter(dice, person, length), person.level);
     }
-    Signal murmur = Layers({{talk}, {Multitude(dice, kUh, {{0, 1}, {length, 1}}), 0.45f}});
+    Signal murmur = Layers({{talk}, {Multitude(dice, kUh, {{0, 1}, {length, 1}}), 0.25f}});
     for (float at = dice.Between(2, 4); at < length - 3; at += dice.Between(4, 7))
         Add(murmur, dice.Chance(0.4f) ? Whistle(dice) : Applause(dice, 3, 2), dice.Between(0.04f, 0.1f), at);
     murmur.resize(Samples(length));

@@ -9,7 +9,7 @@ constexpr std::size_t kBlockSamples = 96;
 constexpr std::array kResonanceLevels{1.0f, -0.9f, 0.55f};
 constexpr std::array kResonanceQs{5.0f, 8.0f, 9.0f};
 /// No one holds a pitch: it wanders by a few percent, and each cycle is a little off too.
-constexpr float kWanderStep = 0.008f, kWanderReturn = 0.985f, kRoughness = 0.025f;
+constexpr float kWanderStep = 0.005f, kWanderReturn = 0.985f, kRoughness = 0.014f;
 
 }  // namespace
 
