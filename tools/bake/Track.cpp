@@ -50,7 +50,8 @@ float Track::Loudness(float seconds) const {
     }
     const auto window = std::min(energy.size() - 1, static_cast<std::size_t>(seconds * rate * 2 / kBlock));
     double most = 0;
-    for (std::size_t i = window; i < energy.size(); ++i) most = std::max(most, energy[i] - energy[i - window]);
+    for (std::size_t i = window; i < energy.size(); ++i)
+        most = std::max(most, energy[i] - energy[i - window]);
     return std::sqrt(most / (window * kBlock));
 }
 

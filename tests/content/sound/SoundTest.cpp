@@ -48,9 +48,9 @@ TEST_F(SoundTest, EverySourceOfEverySetIsHeard) {
 
 TEST_F(SoundTest, SetsHaveTheIndicesThatTheRulesPlay) {
     using enum SoundSet;
-    const std::pair<SoundSet, std::size_t> needs[] = {{jump, 2},      {ball, 2},     {ragdoll, 5}, {floor, 16},
-                                                      {crowd, 14},    {recorder, 8}, {music, 13},  {score, 4},
-                                                      {spawnMenu, 2}, {bell, 2},     {cannon, 2},  {dartboard, 2}};
+    const std::pair<SoundSet, std::size_t> needs[] = {
+        {jump, 2},   {ball, 2},  {ragdoll, 5},   {floor, 16}, {crowd, 14}, {recorder, 8},
+        {music, 13}, {score, 4}, {spawnMenu, 2}, {bell, 2},   {cannon, 2}, {dartboard, 2}};
     for (const auto& [set, count] : needs) EXPECT_GE(SourcesOf(set).size(), count) << static_cast<int>(set);
 }
 
@@ -67,10 +67,12 @@ TEST_F(SoundTest, SongsLastAMinuteAndAreEquallyLoud) {
 class MusicTest : public EngineTest {
 protected:
     void LoadCourt() {
-        Load([](Scene& court) {
-            court.Create("Preferences").Add<PlayerPrefScript>();
-            BuildMusic(court);
-        }, 2);
+        Load(
+            [](Scene& court) {
+                court.Create("Preferences").Add<PlayerPrefScript>();
+                BuildMusic(court);
+            },
+            2);
         RunFrames();
     }
     MusicController& Music() { return *MusicController::Instance; }
@@ -92,7 +94,10 @@ TEST_F(MusicTest, PlaysOnThroughLoadsAndGoesRoundThePlaylist) {
     int song = Music().soundNum;
     RunSeconds(30);
     LoadCourt();
-    EXPECT_EQ(std::ranges::count_if(scene.Objects(), [](auto& object) { return object->name == "Music" && !object->IsDestroyed(); }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(scene.Objects(),
+                              [](auto& object) { return object->name == "Music" && !object->IsDestroyed(); }),
+        1);
     scene.LoadNow(0);  // It has no preferences.
 
     RunSeconds(SongLength() - 31);

@@ -20,7 +20,9 @@ constexpr float kToneSlope = kToneLevel * 2 * kPi * kToneHz / kRate;
 std::string WriteTone() {
     std::vector<std::int16_t> samples;
     for (int i = 0; i < kRate / 2; ++i)
-        samples.insert(samples.end(), 2, std::lround(32767 * kToneLevel * std::sin(2 * std::numbers::pi * kToneHz * i / kRate)));
+        samples.insert(
+            samples.end(), 2,
+            std::lround(32767 * kToneLevel * std::sin(2 * std::numbers::pi * kToneHz * i / kRate)));
     const std::uint32_t bytes = samples.size() * 2;
     const std::string path = testing::TempDir() + "tone" + std::to_string(getpid()) + ".wav";
     std::ofstream file(path, std::ios::binary);
@@ -55,7 +57,8 @@ protected:
     }
     float SteepestStep() const {
         float steepest = 0;
-        for (std::size_t i = 1; i < left.size(); ++i) steepest = std::max(steepest, std::abs(left[i] - left[i - 1]));
+        for (std::size_t i = 1; i < left.size(); ++i)
+            steepest = std::max(steepest, std::abs(left[i] - left[i - 1]));
         return steepest;
     }
 

@@ -37,7 +37,9 @@ float SecondsAt(const Song& song, float step) {
 
 std::vector<Cue> CuesOf(const Song& song, const Part& part) {
     std::minstd_rand chance(part.program + 1);
-    const auto sampleAt = [&](float step, float late) { return static_cast<std::size_t>((SecondsAt(song, step) + late) * kRate); };
+    const auto sampleAt = [&](float step, float late) {
+        return static_cast<std::size_t>((SecondsAt(song, step) + late) * kRate);
+    };
     std::vector<Cue> cues;
     for (const Note& note : part.notes) {
         const float late = kTimingSlack * chance() / chance.max();
@@ -67,7 +69,8 @@ public:
     void Play(const Song& song, const Part& part, Track& track) {
         fluid_synth_t* synth = synth_.get();
         fluid_synth_all_sounds_off(synth, kChannel);
-        if (fluid_synth_program_select(synth, kChannel, font_, part.IsDrums() ? kDrumBank : 0, part.program) != FLUID_OK)
+        if (fluid_synth_program_select(synth, kChannel, font_, part.IsDrums() ? kDrumBank : 0,
+                                       part.program) != FLUID_OK)
             throw std::runtime_error("the sound font has no instrument for " + part.name);
         fluid_synth_cc(synth, kChannel, kPanControl, 64 + part.pan);
         fluid_synth_cc(synth, kChannel, kReverbControl, part.lowest < kBassBelow ? 0 : 45);
@@ -87,7 +90,8 @@ public:
     }
 
 private:
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(),
+                                                                             delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
     int font_ = 0;
 };

@@ -20,8 +20,8 @@ const std::map<std::string, Chord> kChordKinds{
 };
 
 const std::map<std::string, int> kDrums{
-    {"kick", 36},  {"stick", 37}, {"snare", 38},   {"clap", 39},  {"hat", 42},        {"floortom", 43},
-    {"open", 46},  {"tom", 47},   {"crash", 49},   {"ride", 51},  {"tambourine", 54}, {"cowbell", 56},
+    {"kick", 36},  {"stick", 37}, {"snare", 38},   {"clap", 39},   {"hat", 42},        {"floortom", 43},
+    {"open", 46},  {"tom", 47},   {"crash", 49},   {"ride", 51},   {"tambourine", 54}, {"cowbell", 56},
     {"conga", 63}, {"tumba", 64}, {"timbale", 65}, {"shaker", 70},
 };
 
@@ -136,7 +136,8 @@ std::vector<Note> ReadMelody(const Words& words, int steps) {
     for (int step = 0, length = 1; step < steps;) {
         int bar = step;
         const auto endBar = [&] {
-            if (step - bar != kStepsPerBar) throw std::runtime_error("a bar of " + std::to_string(step - bar));
+            if (step - bar != kStepsPerBar)
+                throw std::runtime_error("a bar of " + std::to_string(step - bar));
             bar = step;
         };
         for (const std::string& word : words) {

@@ -44,8 +44,8 @@ private:
         } else if (word == "swing") {
             song_.swing = std::stof(rest.at(0));
         } else if (word == "part") {
-            song_.parts.push_back({rest.at(0), std::stoi(rest.at(1)), ReadKey(rest.at(2)), std::stof(rest.at(3)),
-                                   std::stoi(rest.at(4))});
+            song_.parts.push_back({rest.at(0), std::stoi(rest.at(1)), ReadKey(rest.at(2)),
+                                   std::stof(rest.at(3)), std::stoi(rest.at(4))});
         } else if (word == "kit") {
             song_.parts.push_back({.name = "drums", .program = std::stoi(rest.at(0))});
         } else if (word == "section") {
@@ -105,12 +105,15 @@ private:
         const int lastBar = section.Steps() - kStepsPerBar;
         for (const auto& [name, words] : section.lines) {
             std::vector<Note> notes = NotesOf(section, name);
-            if (section.fills.contains(name)) std::erase_if(notes, [&](const Note& note) { return note.step >= lastBar; });
+            if (section.fills.contains(name))
+                std::erase_if(notes, [&](const Note& note) { return note.step >= lastBar; });
             Append(name, notes, 0);
         }
-        for (const auto& [name, bar] : section.fills) Append(name, ReadDrum(bar, DrumKey(name).value(), kStepsPerBar), lastBar);
+        for (const auto& [name, bar] : section.fills)
+            Append(name, ReadDrum(bar, DrumKey(name).value(), kStepsPerBar), lastBar);
         // A cymbal marks where each section but the first begins.
-        if (song_.steps > 0) Append("crash", ReadDrum({"x..............."}, *DrumKey("crash"), kStepsPerBar), 0);
+        if (song_.steps > 0)
+            Append("crash", ReadDrum({"x..............."}, *DrumKey("crash"), kStepsPerBar), 0);
         song_.steps += section.Steps();
     }
 
