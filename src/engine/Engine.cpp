@@ -7,7 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/Graphics.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -108,8 +108,7 @@ void Engine::Draw(bool still) {
     graphics_->world.Draw(scene, screenSize_, still || !graphics_->gpu.IsSoftware());
 
     // The UI on top.
-    if (!uiRenderer_) uiRenderer_ = std::make_unique<UiRenderer>();
-    uiRenderer_->Draw(scene, screenSize_);
+    graphics_->ui.Draw(scene, screenSize_);
 }
 
 Scene& ActiveScene() {

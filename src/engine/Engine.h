@@ -15,7 +15,6 @@
 
 namespace engine {
 
-class UiRenderer;
 class Window;
 struct Graphics;
 
@@ -72,7 +71,6 @@ private:
     Vec2 screenSize_;
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<UiRenderer> uiRenderer_;
     std::unique_ptr<Graphics> graphics_;
 };
 

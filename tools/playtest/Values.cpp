@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiText.h"
 #include "game/common/Common.h"
 #include "game/common/Slots.h"
 #include "game/impacts/RagdollScript.h"
@@ -19,6 +21,9 @@
 #include "game/player/IKRays.h"
 #include "game/player/MoveOnCurve.h"
 #include "game/player/PlayerState.h"
+#include "game/frontend/ColorMode.h"
+#include "game/frontend/HelpScreens.h"
+#include "game/frontend/TutorialScript.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropMove.h"
 #include "game/replay/Recorder.h"
@@ -83,6 +88,14 @@ std::string DistanceToRim() {
     return athlete && rim ? Text(Length(WithY(athlete->Position() - rim->Position(), 0))) : kAbsent;
 }
 
+/// As "rgb" and six hexadecimal digits.
+std::function<std::string()> OutfitColour(ColorMode::Part part) {
+    return From<ColorMode>([part](const ColorMode& mode) {
+        const Color32 c = ToColor32(mode.skins[part]->material->color);
+        return fmt::format("rgb{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+    });
+}
+
 const std::map<std::string, std::function<std::string()>>& NamedValues() {
     static const std::map<std::string, std::function<std::string()>> values{
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
@@ -141,7 +154,15 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"stacked", [] { return Text(Sum(StackSizes())); }},
         {"editor", From<PropMove>([](const PropMove& e) { return e.runOneTime ? "idle" : "busy"; })},
 
-        // The tutorial
+        // The front end
+        {"tutorial",
+         From<TutorialScript>([](const TutorialScript& t) { return t.runTutorial ? t.tutorialCount : 0; })},
+        {"streakChoice", From<HelpScreens>([](const HelpScreens& h) { return h.streak->Text(); })},
+        {"bodyColour", OutfitColour(ColorMode::kBody)},
+        {"shirtColour", OutfitColour(ColorMode::kShirt)},
+        {"shortsColour", OutfitColour(ColorMode::kShorts)},
+        {"socksColour", OutfitColour(ColorMode::kSocks)},
+        {"shoesColour", OutfitColour(ColorMode::kShoes)},
     };
     return values;
 }

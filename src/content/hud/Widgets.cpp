@@ -9,24 +9,20 @@ constexpr float kShadowReach = 10;
 /// The darker front edge that makes a key look raised.
 constexpr float kLip = 6;
 
-constexpr Color Grey(float level) {
-    return {level, level, level, 1};
-}
-
 void PaintShadow(Canvas& canvas, Rect area, float radius) {
     for (const float spread : {1.0f, 3.0f, 5.0f})
         canvas.Fill(Path::Box(area.Moved({0, 3}).Inset(-spread), radius + spread), Rgb(0, 0.07f));
 }
 
-void PaintKey(Canvas& canvas, Rect area, float radius) {
+}  // namespace
+
+void PaintKey(Canvas& canvas, Rect area, float radius, Color color) {
     const Rect top{area.x, area.y, area.width, area.height - kLip};
     PaintShadow(canvas, area, radius);
-    canvas.Fill(Path::Box(area, radius), Grey(0.6f));
-    canvas.Fill(Path::Box(top, radius), Grey(1));
-    canvas.Fill(Path::Box(top.Inset(2), radius - 2), Brush::Down(top, Grey(1), Grey(0.86f)));
+    canvas.Fill(Path::Box(area, radius), color.Shaded(0.6f));
+    canvas.Fill(Path::Box(top, radius), color);
+    canvas.Fill(Path::Box(top.Inset(2), radius - 2), Brush::Down(top, color, color.Shaded(0.86f)));
 }
-
-}  // namespace
 
 Object& AddGroup(Object& parent, std::string name, const UiPlace& place) {
     return AddUiRect(parent, std::move(name), place).Owner();
@@ -92,7 +88,9 @@ UiText& Outlined(UiText& label) {
 }
 
 Button AddButton(Object& parent, std::string name, const UiPlace& place, Color color, float cornerRadius) {
-    const auto art = [cornerRadius](Canvas& canvas, Rect area) { PaintKey(canvas, area, cornerRadius); };
+    const auto art = [cornerRadius](Canvas& canvas, Rect area) {
+        PaintKey(canvas, area, cornerRadius, kWhite);
+    };
     UiImage& image = AddPicture(parent, std::move(name), place, art, kShadowReach);
     image.color = color;
     Object& object = image.Owner();

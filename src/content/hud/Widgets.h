@@ -48,6 +48,8 @@ UiText& AddText(Object& parent, std::string text, const UiPlace& place, Align al
 /// Gives a label a dark outline, to be read straight over the action.
 UiText& Outlined(UiText& label);
 
+/// What a button looks like, for pictures of one.
+void PaintKey(Canvas& canvas, Rect area, float radius, Color color);
 /// A blank key.
 Button AddButton(Object& parent, std::string name, const UiPlace& place, Color color = theme::kSlate,
                  float cornerRadius = theme::kCorner);

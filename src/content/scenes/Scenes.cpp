@@ -3,6 +3,8 @@
 #include "content/arena/Venue.h"
 #include "content/scenes/Court.h"
 #include "content/score/Scoring.h"
+#include "content/screens/FrontEnd.h"
+#include "content/screens/Title.h"
 
 namespace content {
 namespace {
@@ -44,6 +46,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
 
     // Screens, back to front
     BuildReplay(court);
+    BuildFrontEnd(court);
 
     // Wiring
     WireImpacts(court);
@@ -57,6 +60,8 @@ void BuildCourt(Scene& scene, world::Venue venue) {
 }  // namespace
 
 void DefineScenes(Scene& scene) {
+    scene.Define(0, BuildStartScene);
+    scene.Define(1, BuildAdvertScene);
     scene.Define(2, [](Scene& s) { BuildCourt(s, world::Venue::arena); });
     scene.Define(3, [](Scene& s) { BuildCourt(s, world::Venue::park); });
 }

@@ -1,9 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <GLES3/gl3.h>
-
-#include "engine/core/Log.h"
 #include "engine/paint/Canvas.h"
+#include "engine/render/gl/Gpu.h"
 
 namespace engine {
 
@@ -26,7 +24,7 @@ constexpr float kPressedScale = 0.93f;
 constexpr float kPressedShade = 0.82f;
 
 // `corners` are the top left of the whole sprite and its two edges; `fill` is the part drawn, as uv bounds.
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 uniform vec2 corners[3];
 uniform vec4 fill;
 out vec2 uv;
@@ -35,8 +33,7 @@ void main() {
     gl_Position = vec4(corners[0] + corners[1] * uv.x + corners[2] * uv.y, 0.0, 1.0);
 })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision highp float;
+constexpr const char* kFragmentShader = R"(
 uniform highp sampler2D sprite;
 uniform vec4 tint;
 in vec2 uv;
@@ -44,14 +41,6 @@ out vec4 color;
 void main() {
     color = texture(sprite, uv).bgra * tint;
 })";
-
-void AttachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
 
 void Upload(const UiSprite& sprite, const Canvas& canvas) {
     glBindTexture(GL_TEXTURE_2D, sprite.texture);
@@ -63,22 +52,11 @@ void Upload(const UiSprite& sprite, const Canvas& canvas) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() : program_(glCreateProgram()) {
-    AttachShader(program_, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program_, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program_);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) LogError("The UI's shader does not link");
+UiRenderer::UiRenderer() : program_(LinkProgram(kVertexShader, kFragmentShader)) {
     cornersUniform_ = glGetUniformLocation(program_, "corners");
     fillUniform_ = glGetUniformLocation(program_, "fill");
     tintUniform_ = glGetUniformLocation(program_, "tint");
     glGenVertexArrays(1, &vertexArray_);
-}
-
-UiRenderer::~UiRenderer() {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
 }
 
 void UiRenderer::Draw(Scene& scene, Vec2 screenSize) {

@@ -9,9 +9,6 @@ namespace engine {
 class UiRenderer {
 public:
     UiRenderer();
-    ~UiRenderer();
-    UiRenderer(const UiRenderer&) = delete;
-    UiRenderer& operator=(const UiRenderer&) = delete;
 
     void Draw(Scene& scene, Vec2 screenSize);
 

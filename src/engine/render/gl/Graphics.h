@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/WorldPass.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -8,6 +9,7 @@ namespace engine {
 struct Graphics {
     Gpu gpu;
     WorldPass world{gpu};
+    UiRenderer ui;
 };
 
 }  // namespace engine
