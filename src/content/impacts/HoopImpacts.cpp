@@ -42,6 +42,7 @@ constexpr Vec3 kTripZoneSize{22, 8, 14};
 
 constexpr float kBallMass = 0.1f;
 constexpr float kBallBounciness = 0.75f;
+constexpr float kBallRollingDrag = 0.5f;
 
 Object& AddPiece(Object& parent, const char* name, int layer, Vec3 position = {}, Quat rotation = {}) {
     Object& piece = parent.AddChild(name, position, rotation);
@@ -110,6 +111,7 @@ void BuildTripZone(Scene& scene, Impacts& impacts) {
     Object& zone = scene.Create("Trip zone", kTripZoneCentre);
     zone.layer = layers::kZone;
     impacts.tripZoneCollider = &AsTrigger(zone.Add<BoxCollider>(kTripZoneSize));
+    impacts.tripZone = &zone.Add<TripZone>();
 }
 
 }  // namespace
@@ -126,9 +128,18 @@ void BuildHoopImpacts(Court& court) {
     BuildTripZone(court.scene, court.impacts);
 }
 
-void MakeBallBouncy(RigidBody& body, Collider& solid) {
-    body.SetMass(kBallMass);
+Collider& AddBallSolid(RigidBody& body, float radius) {
+    // On an object of its own, since the ball's has other sounds.
+    Object& shell = AddPiece(body.Owner(), "Ball solid", layers::kBall);
+    shell.tag = tags::kBall;
+    AddSounds(shell, SoundSet::rim);
+    shell.Add<RimSoundColl>();
+
+    Collider& solid = shell.Add<SphereCollider>(radius);
     solid.bounciness = kBallBounciness;
+    body.SetMass(kBallMass);
+    body.angularDrag = kBallRollingDrag;
+    return solid;
 }
 
 }  // namespace content

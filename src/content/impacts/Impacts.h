@@ -37,7 +37,7 @@ void BuildHoopImpacts(Court& court);
 void BuildRagdoll(Court& court);
 void WireImpacts(Court& court);
 
-/// Gives the ball's body and solid collider their weight and bounce, and its object the clang on the rim.
-void MakeBallBouncy(RigidBody& body, Collider& solid);
+/// Gives the ball's body its weight, and a solid that bounces and clangs on the rim.
+Collider& AddBallSolid(RigidBody& body, float radius);
 
 }  // namespace content

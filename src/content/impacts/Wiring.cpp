@@ -33,7 +33,7 @@ void WireRagdoll(Court& court) {
     ragdoll.score = court.score;
     ragdoll.gameCam = court.gameCam;
     ragdoll.player = ragdoll.characterBoneSource = court.athlete.root;
-    if (court.bBall) ragdoll.ball = court.bBall->me;
+    ragdoll.ball = court.bBall->me;
 
     const Hoop& hoop = court.hoop;
     ragdoll.rightHandTarget = &AddHandHold(*hoop.rimPivot, "Right hand hold");
@@ -57,15 +57,16 @@ void WireImpacts(Court& court) {
 
     impacts.rimSound->ragdoll = court.ragdoll;
     impacts.basketCheck->score = court.score;
-    if (court.bBall) impacts.basketCheck->ballVis = court.bBall->ballVis;
+    impacts.basketCheck->ballVis = court.bBall->ballVis;
 
     impacts.boardForce->ragdoll = court.ragdoll;
     impacts.boardForce->score = court.score;
     impacts.boardForce->player = court.athlete.root;
 
-    for (Component* part :
-         std::initializer_list<Component*>{court.ragdoll, impacts.basketCheck, impacts.boardForce})
-        part->SetEnabled(part->MissingReference().empty());
+    impacts.tripZone->crowdSoundController = court.crowdSound;
+    impacts.tripZone->ragdoll = court.ragdoll;
+    impacts.tripZone->state = court.state;
+    impacts.tripZone->bBall = court.bBall;
 }
 
 }  // namespace content

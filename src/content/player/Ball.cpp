@@ -42,11 +42,10 @@ void BuildBall(Court& court) {
     ball.me = &logical;
     ball.ballVis = &BuildVisibleBall(court);
     ball.rb = &AddFrozenBody(logical);
-    ball.bBallCollider = &logical.Add<SphereCollider>(kRadius);
+    ball.bBallCollider = &AddBallSolid(*ball.rb, kRadius);
     ball.player = court.athlete.root;
     ball.explosionEffect = court.explosion.root;
     ball.ikRays = court.ikRays;
-    MakeBallBouncy(*ball.rb, *ball.bBallCollider);
 
     IKRays& rays = *court.ikRays;
     rays.scripts.bBall = &ball;
