@@ -12,7 +12,7 @@ using namespace palette;
 
 constexpr Color kMaple = Rgb(0xf4c588);
 constexpr Color kApron = Rgb(0x2f5ae0);
-constexpr Color kSurround = Rgb(0x4a48b4);
+constexpr Color kSurround = Rgb(0x5a58d0);
 constexpr Color kGirder = Rgb(0x4a5494);
 constexpr Color kLamp = Rgb(0xfff6dc);
 constexpr Color kNightHaze = Rgb(0x8a4c9c);
@@ -50,7 +50,7 @@ Color FloorLight(Vec3 point) {
     const Vec2 spot{point.x, point.z};
     const float fromCourt = glm::length((spot - kCourtCentre) / Vec2{175, 310});
     const float fromHoop = glm::distance(spot, {world::kRimCentre.x, world::kRimCentre.z - 20});
-    const Color pool = Lerp(Color{1, 0.99f, 0.97f}, {0.52f, 0.5f, 0.62f}, SmoothStep(0.15f, 1.1f, fromCourt));
+    const Color pool = Lerp(Color{1, 0.99f, 0.97f}, {0.6f, 0.57f, 0.68f}, SmoothStep(0.15f, 1.1f, fromCourt));
     return Lerp(pool, {1.06f, 1.04f, 1}, 1 - SmoothStep(10, 100, fromHoop));
 }
 

@@ -197,13 +197,13 @@ void AddLayer(Effect& effect, Object& object, const Layer& layer) {
     effect.systems.push_back(&object.Add<ParticleSystem>(layer.emission, layer.material));
 }
 
-/// White chevrons on a teal band with white edges; it repeats along the line.
+/// White chevrons on a pink band with white edges; it repeats along the line.
 Color LinePattern(Vec2 uv) {
     const float out = std::abs(uv.x * 2 - 1);
     const float chevron = 1 - SmoothStep(0.11f, 0.14f, std::abs(uv.y - 0.68f + out * 0.55f));
     const float white =
         std::max(SmoothStep(0.76f, 0.82f, out), chevron * (1 - SmoothStep(0.52f, 0.58f, out)));
-    return Lerp(Rgb(0x0fb9d8, 0.92f), kWhite, white);
+    return Lerp(Rgb(0xff2f6d, 0.94f), kWhite, white);
 }
 
 }  // namespace

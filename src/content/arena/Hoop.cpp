@@ -11,6 +11,7 @@ namespace {
 
 using namespace palette;
 
+constexpr Color kPadding = Rgb(0xf23d55);
 constexpr Color kRimColor = Rgb(0xff5a1a);
 
 // From the base's spot on the floor.
@@ -28,20 +29,19 @@ constexpr Vec3 kPivot =
     Vec3{world::kRimCentre.x, world::kRimCentre.y, world::kBackboardZ} - kBaseSpot - kElbow;
 
 Shape Stand() {
-    Shape stand = RoundedBox(kBaseSize, 1.3f).Move(kUp * (kBaseSize.y / 2)).Paint(kBlue);
+    Shape stand = RoundedBox(kBaseSize, 1.3f).Move(kUp * (kBaseSize.y / 2)).Paint(kPadding);
     stand.Add(
         BevelledBox({kBaseSize.x + 0.3f, 1.4f, kBaseSize.z + 0.3f}, 0.6f).Move(kUp * 0.7f).Paint(kNavy));
 
     const Shape badge =
-        Disc(2.7f).Paint(kWhite).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kOrange));
+        Disc(2.7f).Paint(kWhite).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kBlue));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.z / 2 - 0.06f}));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.x / 2 - 0.06f}).Turn(90, kUp).MirrorX());
 
     const auto up = [](float share) { return Lerp(kPostFoot, kElbow, share); };
-    stand.Add(Beam(kPostFoot, up(0.8f), kPostSection, 0.9f).Paint(kBlue));
+    stand.Add(Beam(kPostFoot, up(0.8f), kPostSection, 0.6f).Paint(kPadding));
     for (const float share : {0.56f, 0.66f})
-        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.2f, 0.55f)
-                      .Paint(share < 0.6f ? kTeal : kWhite));
+        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.3f, 0.3f).Paint(kWhite));
     stand.Add(Beam(up(0.75f), kElbow, {2.6f, 2.6f}, 0.4f).Paint(kSteel));
     stand.Add(Rod({1.6f, 8, 6.5f}, kElbow + Vec3{1.1f, -1, 1}, 0.45f).Paint(kSteel).MirrorX());
     return stand.ShadeByHeight(0, 7, 0.72f);
@@ -55,18 +55,18 @@ Shape BoardFrame() {
 
     const float low = -half.y - 0.1f, high = low + 4;
     const std::vector<Vec3> pad{{-half.x, high, 0}, {-half.x, low, 0}, {half.x, low, 0}, {half.x, high, 0}};
-    return frame.Add(Tube(RoundCorners(pad, 0.7f), 0.58f).Paint(kOrange));
+    return frame.Add(Tube(RoundCorners(pad, 0.7f), 0.58f).Paint(kGold));
 }
 
 Shape Arm() {
     Shape arm = Beam({}, kArmEnd, kArmSection, 0.4f).Paint(kSteel);
-    arm.Add(Beam(kArmEnd * 0.35f, kArmEnd * 0.85f, kArmSection + 0.7f, 0.7f).Paint(kBlue));
+    arm.Add(Beam(kArmEnd * 0.35f, kArmEnd * 0.85f, kArmSection + 0.7f, 0.7f).Paint(kPadding));
     arm.Add(Cylinder(2.2f, 3.4f, 16, 0.4f).Turn(90, kForward).Paint(kNavy));
     arm.Add(Cylinder(1.1f, 3.9f, 12, 0.2f).Turn(90, kForward).Paint(kOrange));
     arm.Add(BevelledBox({3.2f, 2.6f, 0.9f}, 0.25f).Move(kArmEnd - kForward * 0.3f).Paint(kNavy));
 
-    const Vec3 corner = kBoard + Hoop::kBoardSize * Vec3{0.47f, 0.48f, 1};
-    arm.Add(Rod(kArmEnd * 0.3f, corner, 0.2f, 6).Paint(kSteel).MirrorX());
+    const Vec3 corner = kBoard + Hoop::kBoardSize * Vec3{0.4f, -0.5f, 1};
+    arm.Add(Rod(kArmEnd * 0.6f, corner, 0.3f, 6).Paint(kSteel).MirrorX());
     return arm.Add(BoardFrame().Move(kBoard));
 }
 

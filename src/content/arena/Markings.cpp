@@ -12,7 +12,7 @@ constexpr Vec2 kFreeThrow{0, kHalf.y - 58};
 constexpr float kKeyHalfWidth = 24;
 constexpr float kCircleRadius = 18;
 constexpr float kThreePointRadius = 67.5f;
-constexpr float kCornerAngle = 13;  ///< Where the three-point arc turns straight.
+constexpr float kCornerAngle = 8;  ///< Where the three-point arc turns straight.
 constexpr float kEmblemRadius = 24;
 constexpr float kLineWidth = 1;
 constexpr float kLetteringHeight = 15;

@@ -9,10 +9,7 @@ namespace {
 
 constexpr float kMouthRadius = world::kRimRadius - 0.05f;
 constexpr float kTailRadius = 1.15f;
-constexpr float kCordWidth = 0.15f;
-/// A cord is never drawn thinner than this for each unit of its distance, only fainter, so it does not
-/// flicker.
-constexpr float kThinnestCord = 0.003f;
+constexpr float kCordWidth = 0.12f;
 
 constexpr float kStiffness = 170;
 constexpr float kDamping = 5;
@@ -95,17 +92,16 @@ Bounds Net::WorldBounds() const {
 
 void Net::Submit(DrawList& list) const {
     const Vec3 toEye = list.Eye() - Owner().Position();
-    const float width = std::max(kCordWidth, Length(toEye) * kThinnestCord);
+
     const auto addCord = [&](Vec3 from, Vec3 to, Color color) {
-        const Vec3 across = Normalized(Cross(to - from, toEye)) * (width / 2);
+        const Vec3 across = Normalized(Cross(to - from, toEye)) * (kCordWidth / 2);
         const auto corner = [&](Vec3 end, float side) {
-            return Vertex{end + across * side, kUp, {side, 0}, color};
+            return Vertex{end + across * side, across * side, {side, 0}, color};
         };
         list.AddQuad({corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)});
     };
     for (int level = 1; level < kLevels; ++level) {
-        const Color color =
-            (level == kLevels - 1 ? palette::kRed : palette::kWhite).WithAlpha(std::sqrt(kCordWidth / width));
+        const Color color = level == kLevels - 1 ? palette::kRed : palette::kWhite;
         for (int i = 0; i < kAround; ++i) {
             const int above = FirstAbove(level, i);
             for (const int tie : {above, (above + 1) % kAround})

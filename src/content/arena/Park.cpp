@@ -90,7 +90,7 @@ TexturePtr Bricks() {
 TexturePtr Wire() {
     const auto paint = [](Vec2 uv) {
         const float fromWire = std::abs(std::abs(uv.x - 0.5f) + std::abs(uv.y - 0.5f) - 0.5f);
-        return kSteel.WithAlpha(0.9f * (1 - SmoothStep(0.02f, 0.06f, fromWire)));
+        return kIron.WithAlpha(0.7f * (1 - SmoothStep(0.02f, 0.06f, fromWire)));
     };
     return GenerateTexture(32, 32, paint, {.repeat = true});
 }
@@ -182,8 +182,8 @@ Shape Cloud(Random& random) {
 void AddDay(Scenery& scenery) {
     constexpr int kClouds = 16;
     AddSky(scenery, {kHaze, Rgb(0xa6dcfa), Rgb(0x72c0f8), Rgb(0x4ea4f2), Rgb(0x3c8ee8)});
-    AddSkyline(scenery, {.walls = {Rgb(0x9dbfe6), Rgb(0xb4c8ea), Rgb(0x8fb4dc), Rgb(0xd8cfe0)},
-                         .window = kWhite.Shaded(0.57f),
+    AddSkyline(scenery, {.walls = {Rgb(0x8fbcf0), Rgb(0xa8ccf6), Rgb(0x82b0e8), Rgb(0xc4c8f2)},
+                         .window = kWhite.Shaded(0.53f),
                          .litShare = 0.5f,
                          .haze = kHaze});
     Random random{12};

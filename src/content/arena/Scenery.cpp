@@ -39,9 +39,11 @@ void Scenery::AddLines(const Shape& shape) {
 }
 
 Shape Laid(Shape flat) {
+    // Not quite `Turn`, whose rounding would leave it a hair off the floor.
+    const auto lay = [](Vec3 v) { return Vec3{v.x, -v.z, v.y}; };
     for (Vertex& vertex : flat.vertices) {
-        vertex.position = {vertex.position.x, 0, vertex.position.y};
-        vertex.normal = kUp;
+        vertex.position = lay(vertex.position);
+        vertex.normal = lay(vertex.normal);
     }
     return flat;
 }

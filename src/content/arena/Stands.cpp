@@ -10,11 +10,11 @@ namespace {
 using namespace layout;
 using namespace palette;
 
-constexpr Color kConcrete = Rgb(0x262c5e);
-constexpr Color kSteps = Rgb(0x7681c4);
+constexpr Color kConcrete = Rgb(0x37409a);
+constexpr Color kSteps = Rgb(0x8c9cf0);
 constexpr Color kLamplight = Rgb(0xffd58f);
 constexpr float kSeatDepth = 5;
-constexpr float kBackrestTop = 8.2f;
+constexpr float kBackrestTop = 8;
 constexpr float kBoardsHeight = kWallHeight - 1.6f;
 constexpr float kRibbonHeight = 15;
 constexpr float kBoxesFloor = kStandsHeight + kRibbonHeight + 6;
@@ -23,28 +23,28 @@ constexpr Vec2 kBannerSize{26, 52};
 /// One seat in grey, to be tinted: its cushion from above in the lower half, its backrest in the upper.
 TexturePtr SeatPicture() {
     Canvas canvas(64, 128);
-    const Color gap = Rgb(0x30334d);
+    const Color gap = Rgb(0x686890);
     canvas.Fill(gap);
     const Rect backrest{5, 3, 54, 72}, cushion{5, 62, 54, 62};
-    canvas.Fill(Path::Box(backrest, 17), Brush::Down(backrest, kWhite, kWhite.Shaded(0.6f)));
+    canvas.Fill(Path::Box(backrest, 17), Brush::Down(backrest, kWhite, kWhite.Shaded(0.72f)));
     canvas.Fill(Path::Box(backrest.Inset(9), 10),
-                Brush::Down(backrest, kWhite.Shaded(0.82f), kWhite.Shaded(0.62f)));
-    canvas.Fill(Path::Box(cushion, 9), Brush::Down(cushion, kWhite.Shaded(0.62f), kWhite.Shaded(0.95f)));
+                Brush::Down(backrest, kWhite.Shaded(0.9f), kWhite.Shaded(0.74f)));
+    canvas.Fill(Path::Box(cushion, 9), Brush::Down(cushion, kWhite.Shaded(0.7f), kWhite));
     return canvas.ToTexture({.repeat = true});
 }
 
-/// The light falls off up the rows and into the corners.
-float Dimming(const Side& side, Vec3 local) {
+/// The light falls off up the rows and into the corners, and grows violet as it does.
+Color StandLight(const Side& side, Vec3 local) {
     const float up = local.z / kStandsDepth;
-    const float along = std::abs(local.x) / (side.halfLength + local.z);
-    return Lerp(0.95f, 0.52f, std::sqrt(std::max(up, 0.0f))) * Lerp(1, 0.72f, along * along);
+    const float along = local.x / (side.halfLength + local.z);
+    return Lerp(Color{0.98f, 0.98f, 0.98f}, {0.6f, 0.52f, 0.68f}, 0.8f * up + 0.35f * along * along);
 }
 
 Color SeatColor(int section, int row) {
     constexpr int kStripeRow = 7;
-    if (row == kStripeRow) return Rgb(0x22b5c8);
+    if (row == kStripeRow) return Rgb(0x30c8ec);
     if (row < kStripeRow) return Rgb(0x3a66f0);
-    return section % 2 ? Rgb(0x7a52ee) : Rgb(0x4c5cf0);
+    return section % 2 ? Rgb(0x8c62f8) : Rgb(0x5670fa);
 }
 
 /// A level strip that faces up.
@@ -72,10 +72,10 @@ Shape SeatRun(int first, int last, int row) {
     const float left = (first - 0.5f) * kSeatPitch, right = (last + 0.5f) * kSeatPitch;
     const float y = RowHeight(row), front = row * kRowDepth + kSeatSetback - kSeatDepth / 2;
     const float count = last - first + 1;
-    const Vec3 profile[] = {{0, y + kSeatHeight - 1.2f, front},
+    const Vec3 profile[] = {{0, y, front + 1},
                             {0.14f, y + kSeatHeight, front},
                             {0.5f, y + kSeatHeight, front + kSeatDepth},
-                            {1, y + kBackrestTop, (row + 1) * kRowDepth - 0.2f}};
+                            {1, y + kBackrestTop, (row + 1) * kRowDepth}};
     Shape run;
     for (const Vec3& point : profile) {
         run.vertices.push_back({.position = {left, point.y, point.z}, .uv = {0, point.x}});
@@ -104,10 +104,12 @@ struct Bowl {
 void AddRows(Bowl& bowl, const Side& side) {
     for (int row = 0; row < kRows; ++row) {
         const float y = RowHeight(row), z = row * kRowDepth;
-        bowl.plain.Add(MitredShelf(side, y, z, z + kRowDepth).Paint(kConcrete));
-        bowl.plain.Add(Band(side, y, y + kRowRise, z + kRowDepth).Paint(kConcrete.Shaded(0.7f)));
-
         const int last = LastPlace(side, row);
+        const float end = (last + 0.5f) * kSeatPitch, corner = side.halfLength + z + kRowDepth;
+        bowl.plain.Add(MitredShelf(side, y, z, z + kRowDepth).Paint(kConcrete));
+        bowl.plain.Add(
+            Panel(end, corner, y, y + kRowRise, z + kRowDepth).MirrorX().Paint(kSteps.Shaded(0.72f)));
+
         for (int place = -last, first = -last; place <= last + 1; ++place) {
             if (place <= last && !IsAisle(place)) continue;
             const auto section =
@@ -119,7 +121,7 @@ void AddRows(Bowl& bowl, const Side& side) {
     }
     for (Shape* shape : {&bowl.plain, &bowl.seats}) {
         for (Vertex& vertex : shape->vertices)
-            vertex.color = vertex.color.Shaded(Dimming(side, vertex.position));
+            vertex.color = vertex.color * StandLight(side, vertex.position);
     }
 }
 
@@ -144,8 +146,9 @@ void AddBackWall(Bowl& bowl, const Side& side, Random& random) {
     constexpr float kThickness = 10;
     const float z = kStandsDepth, ribbonTop = kStandsHeight + kRibbonHeight;
     bowl.ribbon.Add(BoardBand(side, kStandsHeight, kRibbonHeight, z).Paint(kWhite.Shaded(0.8f)));
-    bowl.plain.Add(
-        Band(side, ribbonTop, kBackWallTop - 2, z).Paint(kNavy).ShadeByHeight(kBackWallTop, ribbonTop, 0.7f));
+    bowl.plain.Add(Band(side, ribbonTop, kBackWallTop - 2, z)
+                       .Paint(Rgb(0x32308c))
+                       .ShadeByHeight(kBackWallTop, ribbonTop, 0.7f));
     bowl.plain.Add(Band(side, kBackWallTop - 2, kBackWallTop, z).Paint(kTeal));
     bowl.plain.Add(MitredShelf(side, kBackWallTop, z, z + kThickness).Paint(kConcrete));
     bowl.plain.Add(Band(side, 0, kBackWallTop, z + kThickness)
@@ -153,14 +156,14 @@ void AddBackWall(Bowl& bowl, const Side& side, Random& random) {
                        .Paint(kConcrete)
                        .ShadeByHeight(0, kBackWallTop, 1.8f));
 
-    const int bays = static_cast<int>((side.halfLength + z) / kBay - 0.5f);
+    const int bays = static_cast<int>((side.halfLength + z) / kBay - 0.3f);
     for (int bay = -bays; bay <= bays; ++bay) {
         for (int pane = -2; pane < 2; ++pane) {
             const float left = bay * kBay + pane * 11 + 0.7f;
-            const Color glow = Lerp(kLamplight, kViolet, random.Float(0.15f, 0.6f));
+            const Color glow = Lerp(kLamplight, kOrange, random.Float(0, 0.4f));
             bowl.plain.Add(Panel(left, left + 9.6f, kBoxesFloor, kBoxesFloor + 20, z - 0.5f)
                                .Paint(glow)
-                               .ShadeByHeight(kBoxesFloor, kBoxesFloor + 20, 0.45f));
+                               .ShadeByHeight(kBoxesFloor, kBoxesFloor + 20, 0.75f));
         }
         if (bay == bays) break;
         const float design = (bay + bays) % signs::kBannerCount;

@@ -14,6 +14,7 @@ using namespace layout;
 constexpr float kThickness = 20;
 /// The land around the stands, for what is thrown out of the arena.
 constexpr float kLandReach = 3000;
+constexpr float kFenceThickness = 4;
 
 constexpr Vec3 kFloorMin{kFloorMinX, -kThickness, kFloorMinZ};
 constexpr Vec3 kFloorMax{kFloorMaxX, 0, kFloorMaxZ};
@@ -72,8 +73,12 @@ void BuildGround(Court& court) {
     AsTrigger(AddBlock(*court.impacts.groundCheck, kFloorMin, kFloorMax));
 
     Object& stadium = CreateGround(court.scene, tags::kStadium, layers::kScenery);
-    AddStands(stadium);
-    AddRing(stadium, kStandsDepth, kLandReach, 0);
+    if (court.venue == world::Venue::arena) {
+        AddStands(stadium);
+    } else {
+        AddRing(stadium, 0, kFenceThickness, kParkFenceHeight);
+    }
+    AddRing(stadium, 0, kLandReach, 0);
 }
 
 }  // namespace content

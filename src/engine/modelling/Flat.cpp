@@ -98,8 +98,8 @@ Shape Stroke(const std::vector<Vec2>& path, float width) {
         // Wider at a corner, so that both legs keep their width.
         const float mitre = std::max({Dot(along, in), Dot(along, out), 0.25f});
         const Vec3 across = Vec3{along.y, -along.x, 0} * (width / 2 / mitre);
-        shape.vertices.push_back({point - across, -kForward, {-1, 0}});
-        shape.vertices.push_back({point + across, -kForward, {1, 0}});
+        shape.vertices.push_back({point - across, -across, {-1, 0}});
+        shape.vertices.push_back({point + across, across, {1, 0}});
     }
     for (std::uint32_t i = 0; i < 2 * last; i += 2) shape.AddQuad(i, i + 2, i + 3, i + 1);
     return shape;

@@ -92,7 +92,8 @@ Shape& Shape::Apply(const Mat4& matrix) {
     const glm::mat3 forNormals = glm::mat3{Cross(y, z), Cross(z, x), Cross(x, y)} * (mirrors ? -1.0f : 1.0f);
     for (Vertex& vertex : vertices) {
         vertex.position = matrix * Vec4{vertex.position, 1};
-        vertex.normal = Direction(forNormals * vertex.normal);
+        // A stroke keeps its width in its normals, so they keep their length.
+        vertex.normal = Direction(forNormals * vertex.normal) * Length(vertex.normal);
     }
     if (mirrors) ReverseWinding(*this);
     return *this;

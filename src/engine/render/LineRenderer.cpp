@@ -42,6 +42,7 @@ void LineRenderer::Submit(DrawList& list) const {
     float length = 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
 
+    const bool stroke = material->shading == Shading::stroke;
     Vertex lastLeft, lastRight;
     float travelled = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -52,8 +53,8 @@ void LineRenderer::Submit(DrawList& list) const {
         const Vec3 normal = flat ? kUp : Normalized(list.Eye() - path[i]);
         const Vec3 across = Normalized(Cross(normal, after - before)) * (width / 2);
         const Color color = Lerp(startColor, endColor, travelled / length);
-        const Vertex left{path[i] - across, normal, {-1, travelled / width}, color};
-        const Vertex right{path[i] + across, normal, {1, travelled / width}, color};
+        const Vertex left{path[i] - across, stroke ? -across : normal, {-1, travelled / width}, color};
+        const Vertex right{path[i] + across, stroke ? across : normal, {1, travelled / width}, color};
         if (i > 0) list.AddQuad({lastLeft, left, right, lastRight});
         lastLeft = left;
         lastRight = right;

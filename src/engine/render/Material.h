@@ -10,8 +10,8 @@ namespace engine {
 enum class Shading {
     lit,
     unlit,  ///< The cheapest: for what glows, and for scenery whose light is baked into its vertices.
-    /// Unlit, with smooth edges where u reaches -1 and 1: for painted lines, cords and ribbons. Needs a
-    /// blend.
+    /// Unlit bands with smooth edges, for painted lines, cords and ribbons; it needs a blend. u is -1 and 1
+    /// at the edges, and each normal is the step from the band's middle out to its vertex.
     stroke,
 };
 

@@ -30,6 +30,24 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
+/// The next smaller mipmap of a premultiplied picture.
+std::vector<Color32> Halved(const std::vector<Color32>& pixels, int width, int height) {
+    std::vector<Color32> half;
+    half.reserve(pixels.size() / 2);
+    for (int y = 0; y < std::max(height / 2, 1); ++y) {
+        const Color32* low = &pixels[2 * y * width];
+        const Color32* high = height > 1 ? low + width : low;
+        for (int x = 0; x < std::max(width / 2, 1); ++x) {
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            const auto mean = [&](std::uint8_t Color32::*c) -> std::uint8_t {
+                return (low[left].*c + low[right].*c + high[left].*c + high[right].*c + 2) / 4;
+            };
+            half.push_back({mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)});
+        }
+    }
+    return half;
+}
+
 void Upload(const Texture& texture) {
     std::vector<Color32> pixels = texture.Pixels();
     for (Color32& pixel : pixels) {
@@ -37,9 +55,15 @@ void Upload(const Texture& texture) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = (*channel * pixel.a + 127) / 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Halved here, since a software renderer would first compile shaders to do it.
+    for (int level = 0, width = texture.Width(), height = texture.Height();; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        if (!texture.GetSampling().mipmaps || pixels.size() == 1) break;
+        pixels = Halved(pixels, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
     const GLint wrap = texture.GetSampling().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

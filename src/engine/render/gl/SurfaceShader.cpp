@@ -40,6 +40,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 vertexColor;
 layout(location = 4) in float tint;
 uniform mat4 toClip;
+uniform vec2 screen;
 #if INSTANCED
 layout(location = 5) in vec4 instanceColor;
 layout(location = 6) in mat4 model;
@@ -60,6 +61,14 @@ void main() {
 #endif
 #if TEXTURED || STROKE
     vUv = uv;
+#endif
+#if STROKE
+    // Widened by a pixel for its soft edge, which also keeps a distant line from slipping between the pixels.
+    vec4 outward = toClip * model * vec4(normal, 0.0);
+    vec2 onScreen = (outward.xy * gl_Position.w - gl_Position.xy * outward.w) * screen * 0.5;
+    float extra = min(gl_Position.w * gl_Position.w / max(length(onScreen), 1e-6), 8.0);
+    gl_Position += outward * extra;
+    vUv.x *= 1.0 + extra;
 #endif
 #if LIT
     vNormal = normalMatrix * normal;
@@ -83,12 +92,13 @@ void main() {
     pixel = vColor;
 #endif
 #if TEXTURED && STROKE
-    pixel *= texture(picture, vec2(vUv.x * 0.5 + 0.5, vUv.y));
+    pixel *= texture(picture, vec2(clamp(vUv.x, -0.95, 0.95) * 0.5 + 0.5, vUv.y));
 #elif TEXTURED
     pixel *= texture(picture, vUv);
 #endif
 #if STROKE
-    pixel *= clamp((1.0 - abs(vUv.x)) / fwidth(vUv.x), 0.0, 1.0);
+    float perPixel = fwidth(vUv.x);
+    pixel *= clamp((1.0 - abs(vUv.x)) / perPixel + 0.5, 0.0, min(2.5 / perPixel, 1.0));
 #endif
 #if LIT
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -121,6 +131,7 @@ std::string Source(unsigned features, const char* varying, const char* stage) {
 SurfaceShader::SurfaceShader(unsigned features)
     : program(LinkProgram(Source(features, "out", kVertex), Source(features, "in", kFragment))),
       toClip(glGetUniformLocation(program, "toClip")),
+      screen(glGetUniformLocation(program, "screen")),
       model(glGetUniformLocation(program, "model")),
       normalMatrix(glGetUniformLocation(program, "normalMatrix")),
       color(glGetUniformLocation(program, "color")),

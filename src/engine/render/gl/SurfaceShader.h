@@ -20,7 +20,7 @@ struct SurfaceShader {
     explicit SurfaceShader(unsigned features);
 
     GLuint program;
-    GLint toClip, model, normalMatrix, color, surface, light, reflectionFade;
+    GLint toClip, screen, model, normalMatrix, color, surface, light, reflectionFade;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
     const auto width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     const Camera* camera = Camera::Active();
     lighting_ = &scene.System<Lighting>();
+    size_ = size;
     smooth_ = smooth;
     const bool multisampled = camera && smooth && multisampler_.Begin(width, height);
 
@@ -124,6 +125,7 @@ void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned featu
         glUniformMatrix3fv(shader.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     }
     if (mirrored) glUniform2f(shader.reflectionFade, lighting_->reflection, 1 / lighting_->reflectionHeight);
+    if (features & SurfaceShader::stroke) glUniform2f(shader.screen, size_.x, size_.y);
     if (material.texture) gpu_.Bind(material.texture, smooth_);
 
     const bool insideOut = glm::determinant(glm::mat3{item.model}) < 0;

@@ -35,6 +35,7 @@ private:
 
     DrawList list_;
     const Lighting* lighting_ = nullptr;
+    Vec2 size_;
     bool smooth_ = false;
 };
 
