@@ -78,12 +78,13 @@ PropModel TableModel() {
 }
 
 PropModel TrashCanModel() {
-    constexpr Color kZinc = Rgb(0xb4c0d2);
+    constexpr Color kZinc = Rgb(0xa4b6d2);
     constexpr float kLid = 8.2f;
     Shape can = Lathe({{0, 0}, {2.35f, 0}, {2.35f, 0.6f}, {2.15f, 0.7f}, {2.55f, 7.2f}}, 14).Paint(kZinc);
     can.Add(
         Beam({0, 1.4f, 2.17f}, {0, 6.1f, 2.46f}, {0.42f, 0.3f}).Paint(kZinc.Shaded(0.8f)).RepeatAround(10));
-    can.Add(Lathe({{0, 7.1f}, {2.85f, 7.1f}, {2.85f, 7.7f}, {1.7f, kLid}, {0, kLid}}, 14).Paint(kSteel));
+    can.Add(Lathe({{0, 7.1f}, {2.85f, 7.1f}, {2.85f, 7.7f}, {1.7f, kLid}, {0, kLid}}, 14)
+                .Paint(kZinc.Shaded(0.95f)));
     can.Add(
         Tube({{-0.9f, 8.1f, 0}, {-0.7f, 8.8f, 0}, {0.7f, 8.8f, 0}, {0.9f, 8.1f, 0}}, 0.19f, 4).Paint(kIron));
     can.Add(

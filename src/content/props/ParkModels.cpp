@@ -70,7 +70,7 @@ PropModel GrillModel() {
                   .Paint(kBark));
     grill.Add(Rod({0, 5.8f, -1.8f}, {0, 0, -3.3f}, 0.25f, 5).Paint(kSteel).RepeatAround(3));
     grill.Add(Cylinder(2.5f, 0.2f, 8).Move({0, 2.2f, 0}).Paint(kIron));
-    grill.Add(Cylinder(1.1f, 0.5f, 10).Turn(90, kForward).Move({3, 1.1f, 1.7f}).Paint(kIron).MirrorX());
+    grill.Add(Cylinder(1.1f, 0.5f, 10).Turn(90, kForward).Move({2.9f, 1.1f, 1.55f}).Paint(kIron).MirrorX());
     // A shelf with sauces on either side. They reach above the lid, so what stands on that touches the grill.
     grill.Add(Block({2.8f, 0.4f, 3.6f}, {4.9f, kRim - 0.5f, 0}, kWood, 0).MirrorX());
     Shape bottle = Lathe({{0.55f, 0}, {0.55f, 2}, {0.2f, 2.4f}, {0, 3.3f}}, 6);
@@ -191,8 +191,8 @@ PropModel BroadLeafTreeModel() {
     tree.Add(Foliage(8, {0, 26, 0}, kLeaves.Shaded(1.08f)));
     tree.Add(Foliage(5.6f, {5.6f, 20, 0}, kLeaves).RepeatAround(5));
     tree.Add(Sphere(0.8f, 6)
-                 .Move({10.2f, 22.4f, 2})
-                 .Add(Sphere(0.8f, 6).Move({6.2f, 29, 4}))
+                 .Move({10, 22.4f, 1.8f})
+                 .Add(Sphere(0.8f, 6).Move({5.9f, 29, 3.8f}))
                  .Paint(kRed)
                  .RepeatAround(5));
     return {tree,

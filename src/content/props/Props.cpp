@@ -62,20 +62,20 @@ std::vector<Object*> BuildRows(Court& court, const std::vector<Row>& rows) {
     return props;
 }
 
-PropMove& BuildEditor(Scene& scene) {
+}  // namespace
+
+PropMove& BuildPropEditor(Scene& scene) {
     auto& editor = scene.Create("PropEditor").Add<PropMove>();
     editor.doubleClickRange = kDoubleTapSeconds;
     editor.speed = kTurnDegreesPerSecond;
+    for (int id = 1; id <= kPropTypeCount; ++id) {
+        editor.*KindWithId(id)->offset = StandingHeight(static_cast<PropType>(id)) - kSlotSink;
+    }
     return editor;
 }
 
-}  // namespace
-
 void BuildProps(Court& court) {
-    court.propMove = &BuildEditor(court.scene);
-    for (int id = 1; id <= kPropTypeCount; ++id) {
-        court.propMove->*KindWithId(id)->offset = StandingHeight(static_cast<PropType>(id)) - kSlotSink;
-    }
+    court.propMove = &BuildPropEditor(court.scene);
     for (const auto& [slot, rows] : kCourtside) court.unlockGroups[slot] = BuildRows(court, rows);
     if (court.venue == world::Venue::park) BuildRows(court, kParkFurniture);
     court.props.menu = &BuildSpawnMenu(court);

@@ -4,6 +4,7 @@
 
 namespace game {
 class BellGameRing;
+class PropMove;
 class PropStackMenu;
 }  // namespace game
 
@@ -16,6 +17,9 @@ struct Props {
     PropStackMenu* menu = nullptr;
     std::vector<BellGameRing*> bells;
 };
+
+/// Tuned for fingers and for the props' sizes; its references are left to be wired.
+PropMove& BuildPropEditor(Scene& scene);
 
 /// The prop editor, the props that stand on the court, and the spawn menu with its pools.
 void BuildProps(Court& court);

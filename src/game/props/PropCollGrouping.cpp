@@ -74,6 +74,8 @@ Routine PropColl::TurnOnParentPhysParentParent(Transform* parentObj, Transform* 
 }
 
 Routine PropColl::JoinOnRelease(Ref<Transform> touched, Ref<Transform> dragged, std::function<void()> join) {
+    // The placement search must have its turn first, even when the touch came as the finger lifted.
+    co_await NextFrame();
     while (input::Held(0)) co_await NextFrame();
     while (input::Held(1)) co_await NextFrame();
     if (touched && dragged && TouchBounds(*touched).Intersects(TouchBounds(*dragged))) join();

@@ -102,7 +102,8 @@ PropMove::Placement PropMove::GroupPlacement(Transform& group, PropStacks* base)
 Routine PropMove::Place(Placement placement) {
     hitObject = true;
     if (PropStacks* base = placement.base) {
-        placement.MoveTo(base->locations[base->FindClosestStack(placement.dragged->Position())]);
+        base->FindClosestStack(placement.dragged->Position());
+        placement.MoveTo(base->placeLocation);
         while (input::Held(kDragButton)) {
             ProjectPointer(*placement.dragged);
             base->FindClosestStack(worldMousePos);
