@@ -8,6 +8,7 @@
 #include "game/player/IKControl.h"
 #include "game/player/IKRays.h"
 #include "game/player/LimbHandle.h"
+#include "game/player/MoveOnCurve.h"
 #include "game/player/PlayerAnims.h"
 #include "game/player/PlayerState.h"
 #include "game/player/SceneHelpers.h"
@@ -26,8 +27,8 @@ struct BodyPart {
 constexpr BodyPart kBodyParts[]{
     {Bone::spine, 0.19f, 0.78f, 0.08f},
     {Bone::head, 0.13f, 0.3f, 0.1f},
-    {Bone::leftUpLeg, 0.11f, 0.56f, -0.24f},
-    {Bone::rightUpLeg, 0.11f, 0.56f, -0.24f},
+    {Bone::leftUpLeg, 0.1f, 0.42f, -0.18f},
+    {Bone::rightUpLeg, 0.1f, 0.42f, -0.18f},
 };
 
 constexpr float kHandleRadius = 0.11f;
@@ -124,7 +125,9 @@ void BuildBody(Court& court) {
     court.ikControl = &root.Add<IKControl>();
     court.ikControl->ikActive = true;
 
-    // Before the controller, so that a lifted finger finds the athlete running again.
+    // The state comes after the flight, so that a hand on the rim halts the fall, and before the controller,
+    // so that a lifted finger finds the athlete running again.
+    court.moveOnCurve = &root.Add<MoveOnCurve>();
     PlayerState& state = *(court.state = &root.Add<PlayerState>());
     state.currentState = GameState::grounded;
     state.me = &root;

@@ -4,6 +4,8 @@
 #include "game/common/Layers.h"
 #include "game/common/Tags.h"
 #include "game/impacts/Rim.h"
+#include "game/player/BBall.h"
+#include "game/player/HeadMark.h"
 #include "game/player/IKRays.h"
 #include "game/player/PlayerState.h"
 #include "game/player/RimTriggers.h"
@@ -15,12 +17,13 @@ using world::kRimCentre;
 
 // The guide's volumes, from the rim: one before the hoop and a lower, wider one along the board. Spins stop
 // counting inside them, so they are no taller than the fastest fall needs.
-constexpr Vec3 kGuideCentre{0, 8, -12}, kGuideSize{30, 30, 34};
+constexpr Vec3 kGuideCentre{0, 10, -12}, kGuideSize{30, 34, 34};
 constexpr Vec3 kWideGuideCentre{0, 4, -4}, kWideGuideSize{50, 22, 30};
 /// The count is over in one frame: a high jump leaves no more.
 constexpr float kGuideTickSpeed = 60;
-/// Above the root, in metres. The higher it is, the lower the athlete comes before it takes the rim.
-constexpr float kHeadMarkHeight = 0.95f;
+// The higher the head mark rides, the lower the ball comes before it is slammed. From the mark passing its
+// height to the slam takes about three frames.
+constexpr float kMarkAboveBall = 6.5f, kMarkAboveRoot = 9.5f, kMarkLeadFrames = 3;
 
 // A wrist at the slam: to the side of the line to the athlete, outside the ring and above it.
 constexpr float kGripAngle = 24;
@@ -80,7 +83,14 @@ void BuildGuide(Court& court) {
     guide.state = court.state;
     guide.anims = court.anims;
     guide.playerRb = court.state->rb;
-    court.ikRays->player.headMark = &court.athlete.root->AddChild("Head mark", kUp * kHeadMarkHeight);
+    
+    auto& mark = court.scene.Create("Head mark").Add<HeadMark>();
+    mark.player = court.athlete.root;
+    mark.ballVis = court.bBall->ballVis;
+    mark.aboveBall = kMarkAboveBall;
+    mark.abovePlayer = kMarkAboveRoot;
+    mark.leadFrames = kMarkLeadFrames;
+    court.ikRays->player.headMark = &mark.Owner();
 }
 
 Collider& AddHandTrigger(Transform& hand, const char* name, float radius) {

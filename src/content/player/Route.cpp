@@ -22,8 +22,10 @@ constexpr Vec3 kRunAreaMin{world::kCourtMinX, 0, world::kCourtMinZ};
 constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
 
 // Landing spots, from the rim
-constexpr Vec3 kFrontLanding{0, -11, -6};
-constexpr Vec3 kSideLanding{5.5f, -11, -3};
+constexpr Vec3 kFrontLanding{0, -10, -7};
+constexpr Vec3 kSideLanding{6, -10, -3.5f};
+/// The lift ends all at once near the landing spot, so it is no more than a frame or two of the fall.
+constexpr Vec3 kFlightLift{0, 2, 0};
 
 /// The take-off zone beside the rim toward +x, from the rim; the other mirrors it.
 constexpr Vec3 kSideZoneCentre{110, 0, 35};
@@ -96,7 +98,7 @@ void BuildApproach(Court& court) {
 void BuildFlight(Court& court) {
     Object& root = *court.athlete.root;
     AddSounds(root, SoundSet::jump);
-    MoveOnCurve& jump = *(court.moveOnCurve = &root.Add<MoveOnCurve>());
+    MoveOnCurve& jump = *court.moveOnCurve;
     jump.me = &root;
     jump.rb = root.Get<RigidBody>();
     jump.anim = court.motion.animator;
@@ -110,6 +112,7 @@ void BuildFlight(Court& court) {
     jump.ikControl = court.ikControl;
     court.ikRays->scripts.moveOnCurve = &jump;
 
+    jump.addY = kFlightLift;
     // As far below the root as the flight is above its curve, so that the take-off does not jump.
     jump.starter = &root.AddChild("Flight start", -jump.addY / world::kUnitsPerMetre);
 
