@@ -5,6 +5,7 @@
 #include "game/impacts/CheckIfBasketMade.h"
 #include "game/impacts/RagdollScript.h"
 #include "game/impacts/Rim.h"
+#include "game/impacts/RimGrip.h"
 #include "game/impacts/TripZone.h"
 #include "game/player/BBall.h"
 
@@ -18,6 +19,17 @@ constexpr float kArmBend = -2.5f;
 constexpr float kArmSway = 2.5f;
 /// A calm hang puts about 3750 on each of two hands.
 constexpr float kGripStrength = 9000;
+
+/// The slam leaves the hand above the ring; it slides down until the knuckles catch.
+constexpr float kHandSlide = -1.7f;
+constexpr float kFingerCurl = 75;
+
+void AddRimGrip(const Ref<FixedJoint>& joint, Transform& fingers, Transform& tips, float side) {
+    auto& grip = fingers.Add<RimGrip>();
+    grip.joint = &joint;
+    grip.fingers = {&fingers, &tips};
+    grip.curl = AngleAxis(-side * kFingerCurl, kForward);
+}
 
 RigidBody& AddHandHold(Object& rimPivot, const char* name) {
     RigidBody& hold = rimPivot.AddChild(name).Add<RigidBody>();
@@ -47,6 +59,11 @@ void WireRagdoll(Court& court) {
     ragdoll.armMaxZRot = kArmSway;
     ragdoll.armMinZRot = -kArmSway;
     ragdoll.breakForce = kGripStrength;
+    ragdoll.handAdj = kHandSlide;
+
+    const Skeleton& rig = court.ragdollRig;
+    AddRimGrip(ragdoll.m_LFixedJoint, rig[Bone::leftFingers], rig[Bone::leftFingerTips], -1);
+    AddRimGrip(ragdoll.m_RFixedJoint, rig[Bone::rightFingers], rig[Bone::rightFingerTips], 1);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ constexpr Vec3 kWideGuideCentre{0, 4, -4}, kWideGuideSize{50, 22, 30};
 /// The count is over in one frame: a high jump leaves no more.
 constexpr float kGuideTickSpeed = 60;
 // The higher the head mark rides, the lower the ball comes before it is slammed. From the mark passing its
-// height to the slam takes about three frames.
-constexpr float kMarkAboveBall = 6.5f, kMarkAboveRoot = 9.5f, kMarkLeadFrames = 3;
+// height to the slam takes up to four frames.
+constexpr float kMarkAboveBall = 8, kMarkAboveRoot = 10.5f, kMarkLeadFrames = 4;
 
 // A wrist at the slam: to the side of the line to the athlete, outside the ring and above it.
 constexpr float kGripAngle = 24;
@@ -83,7 +83,7 @@ void BuildGuide(Court& court) {
     guide.state = court.state;
     guide.anims = court.anims;
     guide.playerRb = court.state->rb;
-    
+
     auto& mark = court.scene.Create("Head mark").Add<HeadMark>();
     mark.player = court.athlete.root;
     mark.ballVis = court.bBall->ballVis;

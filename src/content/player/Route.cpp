@@ -23,7 +23,7 @@ constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
 
 // Landing spots, from the rim
 constexpr Vec3 kFrontLanding{0, -10, -7};
-constexpr Vec3 kSideLanding{6, -10, -3.5f};
+constexpr Vec3 kSideLanding{5.5f, -10, -4.5f};
 /// The lift ends all at once near the landing spot, so it is no more than a frame or two of the fall.
 constexpr Vec3 kFlightLift{0, 2, 0};
 
