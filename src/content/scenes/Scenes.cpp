@@ -5,6 +5,7 @@
 #include "content/score/Scoring.h"
 #include "content/screens/FrontEnd.h"
 #include "content/screens/Title.h"
+#include "content/sound/Music.h"
 
 namespace content {
 namespace {
@@ -40,6 +41,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
 
     // Score and sound
     BuildScoring(court);
+    BuildMusic(scene);
 
     // Props and targets
     BuildProps(court);

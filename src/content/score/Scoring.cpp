@@ -58,7 +58,6 @@ void WirePopUps(Points& points, const Court& court) {
         move.sideCam = court.sideCam;
         move.mainCam = court.mainCam;
         move.amounts = PopUpTexts();
-        move.SetEnabled(court.sideCam);
         points.pointsPool.push_back(popUp.point);
     }
 }
@@ -69,7 +68,7 @@ void BuildScoring(Court& court) {
     court.prefs = &court.scene.Create("Preferences").Add<PlayerPrefScript>();
     court.score = &BuildScore(court);
     court.crowdSound = &BuildCrowdSound(court);
-    Object& floor = court.impacts.floor ? *court.impacts.floor : court.scene.Create("Floor");
+    Object& floor = *court.impacts.floor;
     AddSounds(floor, SoundSet::floor);
     court.floorSound = &floor.Add<FloorPlayColl>();
 }
@@ -86,7 +85,6 @@ void WireScoring(Court& court) {
     for (const auto& [slot, objects] : court.unlockGroups) score.UnlockGroup(slot) = objects;
     WireLabels(score, court.hud);
     WirePopUps(*score.points, court);
-    score.SetEnabled(score.MissingReference().empty());
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/screens/Art.h"
 #include "content/screens/HouseAdvert.h"
+#include "content/sound/Music.h"
 #include "game/frontend/StartUp.h"
 
 namespace content {
@@ -103,6 +104,7 @@ void BuildTitle(Scene& scene) {
 
 void BuildStartScene(Scene& scene) {
     BuildTitle(scene);
+    BuildMusic(scene);
     scene.Create("Start-up").Add<LoadNextScene>();
 }
 

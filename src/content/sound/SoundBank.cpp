@@ -18,7 +18,7 @@ struct Takes {
 };
 
 constexpr int kSongs = 12;
-constexpr float kSongVolume = 0.36f;
+constexpr float kSongVolume = 0.4f;
 constexpr float kCrowdLoopVolume = 0.16f;
 
 constexpr Takes kWhoosh{"whoosh", 0.55f};
@@ -33,18 +33,18 @@ std::vector<Takes> TakesOf(SoundSet set) {
     using enum SoundSet;
     switch (set) {
         case jump: return {kWhoosh, {"effort", 0.3f, 3}, {"swish", 0.35f, 2}};
-        case ball: return {kExplosion, {"bounce", 0.7f, 5}};
-        case ballBounce: return {{"bounce", 0.55f, 5}};
+        case ball: return {kExplosion, {"bounce", 0.4f, 5}};
+        case ballBounce: return {{"bounce", 0.42f, 5}};
         case ragdoll: return {kGlass, {"slam", 0.9f, 3}, kShudder};
         case backboard: return {{"board", 0.8f, 3}};
         case rim: return {{"rim", 0.6f, 3}};
         case net: return {{"net", 0.7f, 3}};
         case bodyHit: return {{"body", 0.8f, 4}};
 
-        case floor: return {{"body", 0.9f}, {"step", 0.45f, 13}, {"body", 0.9f, 1, 2}, {"bounce", 0.45f, 5}};
+        case floor: return {{"body", 0.9f}, {"step", 0.38f, 13}, {"body", 0.9f, 1, 2}, {"bounce", 0.35f, 5}};
         case crowd:
             return {{"murmur", 0.3f},
-                    {"cheer", 0.6f, 7},
+                    {"cheer", 0.52f, 7},
                     {"groan", 0.55f, 3},
                     {"swell", 0.55f, 2},
                     {"roar", 0.85f}};
