@@ -58,7 +58,8 @@ void BuildLines(Court& court) {
     MovementLine& line = *(court.moveLine = &drawing.AddChild("Movement line").Add<MovementLine>());
     line.player = court.athlete.root;
     line.floor = court.impacts.floor;
-    line.myLayers = MaskOf(layers::kGroundCheck);
+    // Props stop the ray too, so that picking one up begins no line.
+    line.myLayers = MaskOf(layers::kGroundCheck, layers::kDefault, layers::kStack);
     line.lineMat = LineMaterial();
     line.lineRenderer = &AddLine(drawing.AddChild("First line"));
     line.lineRenderer2 = &AddLine(drawing.AddChild("Second line"));

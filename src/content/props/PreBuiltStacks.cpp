@@ -50,7 +50,7 @@ float TopOf(PropType type) {
 
 Object& BuildChairTower(Court& court) {
     const float seats = TopOf(table) + TopOf(chair);
-    return BuildStack(court, 1, {-58, 0, 4}, -45,
+    return BuildStack(court, 1, {-62, 0, 8}, -45,
                       {{table, {}},
                        {chair, {-7, TopOf(table), 0}, -90},
                        {chair, {7, TopOf(table), 0}, 90},

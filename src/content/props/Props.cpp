@@ -5,7 +5,6 @@
 #include "content/scenes/Court.h"
 #include "game/common/Slots.h"
 #include "game/impacts/BellGameRing.h"
-#include "game/player/MovementLine.h"
 #include "game/props/PropKinds.h"
 #include "game/props/PropMove.h"
 #include "game/props/PropStackMenu.h"
@@ -47,7 +46,7 @@ const std::map<int, std::vector<Row>> kCourtside = {
 const std::vector<Row> kParkFurniture = {
     {picnicTable, {-112, 0, 40}, kFacingEast, 2, {184, 0, 0}},
     {grill, {-110, 0, 64}, kFacingDownCourt},
-    {bench, {-104, 0, -30}, kFacingEast},
+    {bench, {64, 0, 8}, kFacingWest},
     {lamp, {-100, 0, 72}, kFacingDownCourt, 2, {160, 0, 0}},
 };
 
@@ -87,14 +86,9 @@ void WireProps(Court& court) {
     editor.cam = court.mainCam;
     editor.sideCam = court.sideCam;
     editor.state = court.state;
-    editor.moveLines = court.moveLine ? court.moveLine->Owner().Parent() : nullptr;
-    editor.SetEnabled(editor.MissingReference().empty());
+    editor.moveLines = court.player.drawing;
     court.props.menu->pPrefs = court.prefs;
-    court.props.menu->SetEnabled(court.prefs);
-    for (BellGameRing* bell : court.props.bells) {
-        bell->recorder = court.recorder;
-        bell->SetEnabled(court.recorder);
-    }
+    for (BellGameRing* bell : court.props.bells) bell->recorder = court.recorder;
 }
 
 }  // namespace content

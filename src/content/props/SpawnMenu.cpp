@@ -29,26 +29,26 @@ const Offer kOffers[Menu::kKindCount] = {
     {"Table",       &Menu::SpawnTable,       {table},                     5, { -4, -40}, 90},
     {"Rack",        &Menu::SpawnBallRack,    {rack},                      4, {-74, -44}, 90},
     {"Trash",       &Menu::SpawnTrashCan,    {trashCan},                 10, {-54, -50}},
-    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},               10, {  6, -75}},
-    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, { 26, -44}},
-    {"CroquetHoop", &Menu::SpawnCroquetHoop, {croquetHoop},               4, {-48, -10}},
-    {"CroquetGoal", &Menu::SpawnCroquetGoal, {croquetGoal},               2, {-46,  12}},
-    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, { 38, -42}},
-    {"Grill",       &Menu::SpawnGrill,       {grill},                     3, { 16, -40}, 90},
-    {"Lamp",        &Menu::SpawnLight,       {lamp},                      4, { 47, -36}},
+    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},               10, {  8, -35}},
+    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, {-64, -44}},
+    {"CroquetHoop", &Menu::SpawnCroquetHoop, {croquetHoop},               4, {-48, -12}},
+    {"CroquetGoal", &Menu::SpawnCroquetGoal, {croquetGoal},               2, {-42,  14}},
+    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, {-76, -12}},
+    {"Grill",       &Menu::SpawnGrill,       {grill},                     3, { 17, -28}, 90},
+    {"Lamp",        &Menu::SpawnLight,       {lamp},                      4, {-86, -32}},
     {"Bench",       &Menu::SpawnBench,       {bench},                     3, { -4, -14}, 90},
-    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     4, {-84, -42}, 90},
-    {"Shack",       &Menu::SpawnShack,       {shack},                     2, {-108, -48}},
-    {"Tree",        &Menu::SpawnTree,        {pineTree, broadLeafTree},   4, { 66, -50}},
+    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     4, { 27,  -8}, 90},
+    {"Shack",       &Menu::SpawnShack,       {shack},                     2, {-103,  -6}},
+    {"Tree",        &Menu::SpawnTree,        {pineTree, broadLeafTree},   4, {-82,  24}},
 };
 // clang-format on
 
 /// A new prop falls into place from this height.
 constexpr float kSpawnDrop = 3;
 
-constexpr Vec2 kKeySize{92, 100};
-constexpr float kKeyGap = 8;
-constexpr int kKeysPerRow = 8;
+constexpr Vec2 kKeySize{79, 96};
+constexpr float kKeyGap = 6;
+constexpr int kKeysPerRow = 10;
 
 /// Keys fill rows from the toggle's right, the first row along the bottom edge.
 UiPlace KeyPlace(int index) {
@@ -75,7 +75,7 @@ Menu::Pool BuildPool(Court& court, const Menu::Kind& kind, const Offer& offer) {
 
 Button AddKey(Object& parent, int index, const char* name, PropType picture) {
     Button key = AddButton(parent, name, KeyPlace(index));
-    AddPicture(*key.face, "Icon", {anchors::kTop, {0, -5}, {66, 66}},
+    AddPicture(*key.face, "Icon", {anchors::kTop, {0, -5}, {64, 64}},
                [picture](Canvas& canvas, Rect area) { canvas.Picture(PropIcon(picture), area); });
     key.label = &AddLabel(*key.face, {}, {anchors::kBottom, {0, 2}, {kKeySize.x, 22}}, 20);
     PopIn(Hidden(*key.object));
@@ -142,7 +142,7 @@ PropStackMenu& BuildSpawnMenu(Court& court) {
     menu.reminderStack1 = &Hidden(BuildChairTower(court));
     menu.reminderStack2 = &Hidden(BuildCanPyramid(court));
     menu.reminderStackMessage =
-        AddNotice(*menu.stackMenu, "StackReminder", {anchors::kBottom, {0, 250}, {560, 120}}, icons::kStack,
+        AddNotice(*menu.stackMenu, "StackReminder", {anchors::kTop, {0, -116}, {560, 112}}, icons::kStack,
                   "STACK THEM UP",
                   "Drag one prop onto another to stack it. Double-tap your stack to take the top one off.")
             .object;

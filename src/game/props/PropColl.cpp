@@ -39,10 +39,15 @@ void PropColl::OnTriggerEnter(Collider& other) {
         TakeHit(false);
     } else if (object.HasTag(tags::kBall) || object.HasTag(tags::kPlayer)) {
         TakeHit(true);
-    } else if (selected && (object.HasTag(tags::kProp) || IsStack(object))) {
-        selected = false;
-        if (PropTouch.HasHandlers() && !object.Get<StackReminder>()) StartStacking(object);
+    } else {
+        Touch(object);
     }
+}
+
+void PropColl::Touch(Object& object) {
+    if (!selected || !(object.HasTag(tags::kProp) || IsStack(object))) return;
+    selected = false;
+    if (PropTouch.HasHandlers() && !object.Get<StackReminder>()) StartStacking(object);
 }
 
 void PropColl::TakeHit(bool crashesAthlete) {
@@ -64,11 +69,12 @@ void PropColl::TakeHit(bool crashesAthlete) {
 
 void PropColl::OnCollisionEnter(Collider& other) {
     if (Recorder::Watching()) return;
-    const Object& object = other.Body() ? other.Body()->Owner() : other.Owner();
+    Object& object = other.Body() ? other.Body()->Owner() : other.Owner();
     if (IsStack(object)) {
-        // Two solid boxes raise no trigger. As a trigger the group reports the touch at the next step.
         FreezeBodyOf(object);
         if (auto* box = object.Get<BoxCollider>()) box->SetTrigger(true);
+        // The trigger would report this at the next step, by when a quick finger has let go.
+        Touch(object);
     } else if (object.HasTag(tags::kProp)) {
         for (Transform* prop : childObjs) {
             if (IsStacked(*prop)) SetUpAsChild(*prop);

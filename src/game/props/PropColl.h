@@ -39,6 +39,8 @@ public:
 private:
     Routine RunShutOfff();
     void TakeHit(bool crashesAthlete);
+    /// Ends the selection, and starts stacking, if this is the first prop or group touched in a drag.
+    void Touch(Object& object);
     void StartStacking(Transform& touched);
 
     // The grouping routines. `parentObj` is the touched object and `selectedObj` the dragged one.
