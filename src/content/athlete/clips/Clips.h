@@ -26,6 +26,8 @@ AnimationClip DunkPoseClip(int number, float side);
 /// While the body flips, and while it spins.
 AnimationClip TuckClip(float side);
 AnimationClip TwirlClip(float side);
+/// The wind-up and the swing down to the rim. It follows the "slam" parameter instead of the clock.
+AnimationClip SlamClip(float side);
 
 /// A move with the ball, written for the right hand.
 struct Trick {

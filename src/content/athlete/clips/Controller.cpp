@@ -24,10 +24,11 @@ struct Flight {
     std::vector<int> poses;
     int tuck = 0;
     int twirl = 0;
+    int slam = 0;
 
     std::vector<int> All() const {
         std::vector<int> all = poses;
-        all.insert(all.end(), {tuck, twirl});
+        all.insert(all.end(), {tuck, twirl, slam});
         return all;
     }
 };
@@ -60,6 +61,7 @@ Flight AddFlightStates(AnimatorLayer& layer, float side) {
             layer.AddState(fmt::format("pose {} {}", i, flight.hand), DunkPoseClip(i, side)));
     flight.tuck = layer.AddState("tuck " + flight.hand, TuckClip(side));
     flight.twirl = layer.AddState("twirl " + flight.hand, TwirlClip(side));
+    flight.slam = layer.AddState("slam " + flight.hand, SlamClip(side));
     return flight;
 }
 
@@ -95,6 +97,11 @@ void ConnectFlight(AnimatorLayer& layer, const Flight& own, const Flight& other)
     const Condition released{own.side > 0 ? "rightArmRelease" : "leftArmRelease"};
     const Condition otherHolds{own.side > 0 ? "leftArmRelease" : "rightArmRelease", 0};
     LeadToPose(layer, own.All(), other, {.fade = kTrickFade, .conditions = {released, otherHolds}});
+
+    const Transition slam{own.slam, kTrickFade, {{"slam", 0, Test::beyond}}};
+    layer.AddTransition(own.poses, slam);
+    layer.AddTransition({own.tuck, own.twirl}, slam);
+    LeadToPose(layer, {own.slam}, own, {.fade = kAirFade, .conditions = {{"slam", 0}}});
 
     layer.AddTransition(own.poses, {own.tuck, kAirFade, {{"angY", kFastTurn, Test::beyond}}});
     layer.AddTransition(own.poses, {own.twirl, kAirFade, {{"angX", kFastTurn, Test::beyond}}});

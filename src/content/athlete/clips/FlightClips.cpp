@@ -69,4 +69,19 @@ AnimationClip TwirlClip(float side) {
                     side);
 }
 
+AnimationClip SlamClip(float side) {
+    // clang-format off
+    const auto at = Performance({
+        {0,     {kStretched, {0.40f, 1.20f, -0.15f}, kOver, kWing,    kStride}},
+        {0.35f, {kArched,    {0.42f, 1.00f, -0.70f}, kOver, kLead,    kHeelsBack}},
+        {0.58f, {{-34, 26},  {0.44f, 0.86f, -0.85f}, kOver, kLead,    kScorpion}},
+        {0.82f, {kStretched, {0.30f, 1.30f, 0.05f},  kOver, kBalance, kHeelsBack}},
+        {1,     {{10, -10},  {0.22f, 0.66f, 0.58f},  kOver, kLowWing, {Swing(28, 62, 12), Swing(12, 50, 12)}}},
+    });
+    // clang-format on
+    return {.sample = [at, side](float, const AnimatorParameters& parameters, std::span<BonePose> pose) {
+        WritePose(ForHand(side, at(parameters.Get("slam"))), pose);
+    }};
+}
+
 }  // namespace content

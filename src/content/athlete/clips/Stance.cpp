@@ -29,7 +29,8 @@ Leg Swing(float thigh, float knee, float spread, float toes) {
             Length(span)};
 }
 
-Stance Mirrored(const Stance& stance) {
+Stance ForHand(float side, const Stance& stance) {
+    if (side > 0) return stance;
     Stance mirrored = stance;
     std::swap(mirrored.right, mirrored.left);
     std::swap(mirrored.legs.right, mirrored.legs.left);
@@ -44,7 +45,7 @@ AnimationClip StanceClip(float duration, std::function<Stance(float)> at, float 
     return {.duration = duration,
             .sample = [at = std::move(at), side](float time, const AnimatorParameters&,
                                                  std::span<BonePose> pose) {
-                WritePose(side > 0 ? at(time) : Mirrored(at(time)), pose);
+                WritePose(ForHand(side, at(time)), pose);
             }};
 }
 

@@ -70,8 +70,8 @@ Leg Step(float x, float z, float heel = 0, float lift = 0);
 /// A leg in the air, by its joints: the thigh forward, the knee bent, the whole leg out to the side.
 Leg Swing(float thigh, float knee, float spread = 6, float toes = 35);
 
-/// The same stance for the other hand.
-Stance Mirrored(const Stance& stance);
+/// A stance written for the right hand, mirrored when `side` is -1.
+Stance ForHand(float side, const Stance& stance);
 
 /// Turns a stance into bone rotations.
 void WritePose(const Stance& stance, std::span<BonePose> pose);

@@ -40,7 +40,7 @@ AnimationClip TrickClip(const Trick& trick, float side) {
     const float duration = trick.keys.back().time + kRecovery;
     std::vector<StanceKey> keys{{0, shapes::kCarry}};
     keys.insert(keys.end(), trick.keys.begin(), trick.keys.end());
-    keys.push_back({duration, trick.ChangesHands() ? Mirrored(shapes::kCarry) : shapes::kCarry});
+    keys.push_back({duration, ForHand(trick.ChangesHands() ? -1 : 1, shapes::kCarry)});
 
     AnimationClip clip = StanceClip(duration, Performance(keys), side);
     clip.events = BallEvents(keys, side);
