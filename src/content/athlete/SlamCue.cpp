@@ -16,8 +16,6 @@ constexpr float kBackOffRate = 3;
 constexpr float kMaxTilt = 60;
 constexpr float kMaxTurn = 80;
 
-
-
 }  // namespace
 
 void SlamCue::OnFrame() {
@@ -31,8 +29,10 @@ void SlamCue::OnFrame() {
     const bool linedUp = Angle(root.Up(), kUp) < kMaxTilt &&
                          Angle(root.Forward(), WithY(rim->Position() - root.Position(), 0)) < kMaxTurn;
     const float due = linedUp && fallSpeed > 0 ? InverseLerp(fallSpeed * kSlamTime, 0, aboveSlam) : 0;
-    
-    progress_ = std::max(due, progress_ - kBackOffRate * FrameTime());
+
+    // The fall stops dead when the hand meets the rim; that is no reason to back off.
+    const float backOff = height > rim->Position().y ? kBackOffRate * FrameTime() : 0;
+    progress_ = std::max(due, progress_ - backOff);
     animator->SetFloat("slam", progress_);
 }
 

@@ -14,8 +14,6 @@ public:
     Transform* rim = nullptr;
     REQUIRED_REFERENCES(animator, rim)
 
-    
-
     void OnFrame() override;
 
 private:

@@ -1,4 +1,5 @@
 // What takes a falling athlete to the rim: the guide, the places for the hands, and the hands' colliders.
+#include "content/athlete/SlamCue.h"
 #include "content/player/Pieces.h"
 #include "engine/ik/HandInteractions.h"
 #include "game/common/Layers.h"
@@ -117,6 +118,9 @@ Collider* BuildHandColliders(Court& court, Bone hand) {
 void BuildDunk(Court& court) {
     BuildRimTargets(court);
     BuildGuide(court);
+    auto& cue = court.athlete.root->Add<SlamCue>();
+    cue.animator = court.motion.animator;
+    cue.rim = court.ikRays->rimTarget;
     court.ikRays->leftHandColl = BuildHandColliders<LeftHandCollider>(court, Bone::leftHand);
     court.ikRays->rightHandColl = BuildHandColliders<RightHandCollider>(court, Bone::rightHand);
 }

@@ -76,14 +76,16 @@ void PullBody(const HumanoidRig& rig, const Hands& hands) {
     }
 }
 
-/// Turns the end bone to the effector's rotation: exactly if the body hangs on it, else as far as is comfortable.
+/// Turns the end bone to the effector's rotation: exactly if the body hangs on it, else as far as is
+/// comfortable.
 void TurnEnd(const Task& task) {
     const Effector& effector = *task.effector;
     const std::optional<Quat> rotation = effector.target ? effector.target->Rotation() : effector.rotation;
     if (!rotation || task.rotationWeight <= 0) return;
     const Quat wanted = Inverse(task.limb->lower->Rotation()) * *rotation;
     const Quat bend = FromToRotation(kUp, wanted * kUp);
-    const Quat possible = RotateTowards(Quat{}, bend, Lerp(kMaxWristBend, 180, effector.bodyPull)) * Inverse(bend) * wanted;
+    const Quat possible =
+        RotateTowards(Quat{}, bend, Lerp(kMaxWristBend, 180, effector.bodyPull)) * Inverse(bend) * wanted;
     task.limb->end->SetLocalRotation(Slerp(task.limb->end->LocalRotation(), possible, task.rotationWeight));
 }
 
