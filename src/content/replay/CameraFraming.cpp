@@ -22,15 +22,22 @@ constexpr float kLookAhead = 26;
 constexpr float kSteepestLook = 0.8f;  ///< Drop over distance.
 
 // The side camera rises with the body, to keep the floor and the hoop in the picture.
-constexpr Vec3 kSideOffsetLow{33, 5, -27};
-constexpr Vec3 kSideOffsetHigh{28, 22, -26};
+constexpr Vec3 kSideOffsetLow{29, 3, -32};
+constexpr Vec3 kSideOffsetHigh{21, 27, -25};
 constexpr float kLowBody = 25;
-constexpr float kHighBody = 90;
+constexpr float kHighBody = 120;
+// It aims a little toward the rim, so that the hoop is seen coming and the board fits over the hang.
+constexpr float kLeadShare = 0.45f;
+constexpr Vec3 kMostLeadLow{5, 3.5f, 11};
+constexpr Vec3 kMostLeadHigh{3, 3, 4};
+// It backs away from the ragdoll, to show what that hits.
+constexpr float kRagdollPullOut = 1.2f;
+constexpr float kPullOutRate = 1.5f;
 
 // The drawing view backs away along one direction until all that matters is inside the HUD's frame.
-constexpr Vec3 kDrawingDirection{0.72f, 0.42f, -0.55f};
+constexpr Vec3 kDrawingDirection{0.63f, 0.37f, -0.68f};
 constexpr Vec2 kDrawingFrame{0.8f, 0.72f};  ///< Shares of the screen.
-constexpr float kNearestDrawingView = 90;
+constexpr float kNearestDrawingView = 80;
 constexpr float kFarthestDrawingView = 260;
 
 // The outfit's close-up, in the athlete's own axes. It looks past the athlete, to leave room for the menu.
@@ -56,18 +63,22 @@ void CameraAim::Snap() {
 void CameraAim::OnAfterFrame() {
     const Vec3 body = Body();
     focus_ = MoveTowards(body, Lerp(focus_, body, kFocusEaseRate * FrameTime()), kFocusSlack);
+    pullOut_ = Lerp(pullOut_, athlete->IsActiveSelf() ? 1 : kRagdollPullOut, kPullOutRate * FrameTime());
     PlaceTargets();
 }
 
 void CameraAim::PlaceTargets() {
-    for (Transform* target : bodyTargets) target->SetPosition(focus_);
-
+    for (Transform* target : gameTargets) target->SetPosition(focus_);
     Vec3 toHoop = kBehindHoop - focus_;
     const float steepest = kSteepestLook * Length(WithY(toHoop, 0));
     toHoop.y = Clamp(toHoop.y, -steepest, steepest);
     ahead->SetPosition(focus_ + Normalized(toHoop) * kLookAhead);
 
-    const Vec3 offset = Lerp(kSideOffsetLow, kSideOffsetHigh, SmoothStep(kLowBody, kHighBody, focus_.y));
+    const float high = SmoothStep(kLowBody, kHighBody, focus_.y);
+    const Vec3 mostLead = Lerp(kMostLeadLow, kMostLeadHigh, high);
+    const Vec3 lead = glm::clamp((world::kRimCentre - focus_) * kLeadShare, -mostLead, mostLead);
+    for (Transform* target : sideTargets) target->SetPosition(focus_ + lead);
+    const Vec3 offset = Lerp(kSideOffsetLow, kSideOffsetHigh, high) * pullOut_;
     sideView->dunkingOffset = offset;
     sideView->dunkingOffsetSwap = {-offset.x, offset.y, offset.z};
 }
@@ -82,8 +93,12 @@ void OpeningShot::OnFirstFrame() {
 void OpeningShot::FrameDrawingView() {
     Transform& camera = sideView->Owner();
     const Camera& lens = *camera.Get<Camera>();
-    const Vec3 focus = sideView->targs[SideViewCameraLook::kDrawingTarget]->Position();
     const Vec3 feet = WithY(aim->athlete->Position(), 0);
+    Transform& target = *sideView->targs[SideViewCameraLook::kDrawingTarget];
+    Vec3 focus = target.Position();
+    focus.x = Lerp(feet.x, world::kRimCentre.x, 1.0f / 3);  // The score has done the same for z.
+    target.SetPosition(focus);
+
     const Vec3 mustShow[] = {feet, feet + kUp * 20.0f, WithY(world::kRimCentre, 0),
                              world::kRimCentre + Vec3{0, 10, 8}};
     const auto shows = [&](Vec3 point) {

@@ -15,7 +15,7 @@ class CameraAim : public Component {
 public:
     Transform* athlete = nullptr;
     Transform* ragdollHips = nullptr;
-    std::vector<Transform*> bodyTargets;
+    std::vector<Transform*> gameTargets, sideTargets;
     Transform* ahead = nullptr;  ///< What the game camera looks at: beyond the body, toward the hoop.
     SideViewCameraLook* sideView = nullptr;
     REQUIRED_REFERENCES(athlete, ragdollHips, ahead, sideView)
@@ -30,6 +30,7 @@ private:
     void PlaceTargets();
 
     Vec3 focus_;
+    float pullOut_ = 1;
 };
 
 /// Sets up both cameras once the streak has chosen the start spot, so that the first frame is already framed.

@@ -38,7 +38,7 @@ void BuildSideCamera(Court& court) {
 
     SideViewCameraLook& view = *(court.sideView = &object.Add<SideViewCameraLook>());
     view.playerParent = court.athlete.root;
-    view.targs = {&court.athlete.root->AddChild("CameraTarget"), court.cameras.ragdollTarget,
+    view.targs = {&court.athlete.root->AddChild("SideTarget"), &court.scene.Create("RagdollSideTarget"),
                   court.cameras.drawingFocus};
     view.rotDamping = 2;
     // It keeps over the floor, so that it never ends up inside the stands.
@@ -65,8 +65,8 @@ void BuildMainCamera(Court& court) {
     game.lookAtTarget = court.sLook->target = &court.scene.Create("LookAhead");
     game.targs = {court.cameras.playerTarget, court.cameras.drawingFocus, court.cameras.ragdollTarget};
     game.distance = 38;
-    game.height = 9;
-    game.offset = {9, 0, 0};
+    game.height = 11;
+    game.offset = {14, 0, 0};
     game.damping = 8;
 
     replay.cam = court.mainCam;
@@ -100,8 +100,8 @@ void BuildCameras(Court& court) {
 
     aim.athlete = court.athlete.root;
     aim.ragdollHips = &court.ragdollRig[Bone::hips];
-    aim.bodyTargets = {cameras.playerTarget, cameras.ragdollTarget,
-                       court.sideView->targs[SideViewCameraLook::kPlayerTarget]};
+    aim.gameTargets = {cameras.playerTarget, cameras.ragdollTarget};
+    aim.sideTargets = {court.sideView->targs[SideViewCameraLook::kPlayerTarget], court.sideView->targs[SideViewCameraLook::kRagdollTarget]};
     aim.ahead = court.gameCam->lookAtTarget;
     aim.sideView = opening.sideView = court.sideView;
     opening.aim = &aim;
