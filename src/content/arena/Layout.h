@@ -33,7 +33,7 @@ inline constexpr float kBackWallTop = kStandsHeight + 60;
 
 /// The undersides of the two lighting trusses that cross the arena along x, for things to hang from.
 inline constexpr float kTrussHeight = kBackWallTop;
-inline constexpr float kTrussZ[] = {20, -240};
+inline constexpr float kTrussZ[] = {95, -290};  ///< Clear of every jump, and of the cameras that follow it.
 
 inline constexpr float kParkFenceHeight = 42;
 

@@ -21,29 +21,56 @@ constexpr Vec3 kBehindHoop = world::kRimCentre + Vec3{0, -9, 22};
 constexpr float kLookAhead = 26;
 constexpr float kSteepestLook = 0.8f;  ///< Drop over distance.
 
-// The side camera rises with the body, to keep the floor and the hoop in the picture.
-constexpr Vec3 kSideOffsetLow{29, 3, -32};
-constexpr Vec3 kSideOffsetHigh{21, 27, -25};
-constexpr float kLowBody = 25;
-constexpr float kHighBody = 120;
-// It aims a little toward the rim, so that the hoop is seen coming and the board fits over the hang.
+// The replay pulls it far out; its target then moves ahead of the body, to keep that large.
+constexpr float kGameDistance = 34;
+constexpr float kMostGameLead = 12;
+
+/// The side camera's view of a body at some height.
+struct SideShot {
+    float height;
+    Vec3 offset;
+    float aimUp;  ///< From the body.
+    float lead;   ///< How far it may aim toward the rim, so that the hoop is seen coming.
+};
+
+constexpr SideShot kSideShots[] = {
+    {5, {31, 11, -33}, 0, 4},        // Lying on the floor.
+    {12, {32, 4, -38}, -0.6f, 11},   // Running: the feet clear the replay's timeline.
+    {22, {32, 4, -35}, 2.5f, 10},    // Hanging: the board fits above.
+    {58, {30, 16, -32}, -2.5f, 7},   // A first jump's peak: the rim fits below.
+    {130, {20, 32, -26}, -0.5f, 3},  // Looking down on the court.
+};
 constexpr float kLeadShare = 0.45f;
-constexpr Vec3 kMostLeadLow{5, 3.5f, 11};
-constexpr Vec3 kMostLeadHigh{3, 3, 4};
 // It backs away from the ragdoll, to show what that hits.
-constexpr float kRagdollPullOut = 1.2f;
+constexpr float kRagdollPullOut = 1.1f;
 constexpr float kPullOutRate = 1.5f;
 
-// The drawing view backs away along one direction until all that matters is inside the HUD's frame.
-constexpr Vec3 kDrawingDirection{0.63f, 0.37f, -0.68f};
-constexpr Vec2 kDrawingFrame{0.8f, 0.72f};  ///< Shares of the screen.
-constexpr float kNearestDrawingView = 80;
-constexpr float kFarthestDrawingView = 260;
+// The drawing view backs away until all that matters is inside the HUD's frame. The longer the approach, the
+// more it looks along it, which keeps the athlete large.
+constexpr Vec3 kShortApproachView{0.54f, 0.33f, -0.78f};
+constexpr Vec3 kLongApproachView{0.33f, 0.25f, -0.91f};
+constexpr float kShortApproach = 115;
+constexpr float kLongApproach = 260;
+constexpr Vec2 kFrameMin{0.14f, 0.08f};  ///< Shares of the screen.
+constexpr Vec2 kFrameMax{0.9f, 0.85f};
+constexpr float kNearestDrawingView = 70;
+constexpr float kFarthestDrawingView = 240;
 
 // The outfit's close-up, in the athlete's own axes. It looks past the athlete, to leave room for the menu.
 constexpr Vec3 kCloseUpDirection{0.34f, 0.08f, 0.94f};
 constexpr float kCloseUpHalfHeight = 12.5f;
 constexpr float kCloseUpShift = 0.42f;  ///< Share of the screen's half width.
+
+SideShot SideShotAt(float height) {
+    SideShot shot = kSideShots[0];
+    for (std::size_t i = 1; i < std::size(kSideShots); ++i) {
+        const SideShot& next = kSideShots[i];
+        const float t = InverseLerp(kSideShots[i - 1].height, next.height, height);
+        shot = {height, Lerp(shot.offset, next.offset, t), Lerp(shot.aimUp, next.aimUp, t),
+                Lerp(shot.lead, next.lead, t)};
+    }
+    return shot;
+}
 
 float HalfHeightAtOne(const Component& onCamera) {
     return std::tan(Radians(onCamera.Owner().Get<Camera>()->fieldOfView) / 2);
@@ -51,34 +78,36 @@ float HalfHeightAtOne(const Component& onCamera) {
 
 }  // namespace
 
-Vec3 CameraAim::Body() const {
+Vec3 CameraAim::Chest() const {
     return (athlete->IsActiveSelf() ? athlete : ragdollHips)->Position() + kFocusOverHips;
 }
 
 void CameraAim::Snap() {
-    focus_ = Body();
+    focus_ = Chest();
     PlaceTargets();
 }
 
 void CameraAim::OnAfterFrame() {
-    const Vec3 body = Body();
-    focus_ = MoveTowards(body, Lerp(focus_, body, kFocusEaseRate * FrameTime()), kFocusSlack);
+    const Vec3 chest = Chest();
+    focus_ = MoveTowards(chest, Lerp(focus_, chest, kFocusEaseRate * FrameTime()), kFocusSlack);
     pullOut_ = Lerp(pullOut_, athlete->IsActiveSelf() ? 1 : kRagdollPullOut, kPullOutRate * FrameTime());
     PlaceTargets();
 }
 
 void CameraAim::PlaceTargets() {
-    for (Transform* target : gameTargets) target->SetPosition(focus_);
+    body->SetPosition(focus_);
+
     Vec3 toHoop = kBehindHoop - focus_;
     const float steepest = kSteepestLook * Length(WithY(toHoop, 0));
     toHoop.y = Clamp(toHoop.y, -steepest, steepest);
-    ahead->SetPosition(focus_ + Normalized(toHoop) * kLookAhead);
+    const float gameLead = Clamp(gameCam->distance - kGameDistance, 0, kMostGameLead);
+    for (Transform* target : gameTargets) target->SetPosition(focus_ + Normalized(toHoop) * gameLead);
+    gameCam->lookAtTarget->SetPosition(focus_ + Normalized(toHoop) * kLookAhead);
 
-    const float high = SmoothStep(kLowBody, kHighBody, focus_.y);
-    const Vec3 mostLead = Lerp(kMostLeadLow, kMostLeadHigh, high);
-    const Vec3 lead = glm::clamp((world::kRimCentre - focus_) * kLeadShare, -mostLead, mostLead);
-    for (Transform* target : sideTargets) target->SetPosition(focus_ + lead);
-    const Vec3 offset = Lerp(kSideOffsetLow, kSideOffsetHigh, high) * pullOut_;
+    const SideShot shot = SideShotAt(focus_.y);
+    const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, shot.lead);
+    for (Transform* target : sideTargets) target->SetPosition(focus_ + lead + kUp * shot.aimUp);
+    const Vec3 offset = shot.offset * pullOut_;
     sideView->dunkingOffset = offset;
     sideView->dunkingOffsetSwap = {-offset.x, offset.y, offset.z};
 }
@@ -102,13 +131,15 @@ void OpeningShot::FrameDrawingView() {
     const Vec3 mustShow[] = {feet, feet + kUp * 20.0f, WithY(world::kRimCentre, 0),
                              world::kRimCentre + Vec3{0, 10, 8}};
     const auto shows = [&](Vec3 point) {
-        const Vec2 fromCentre = glm::abs(Vec2{lens.WorldToScreenPoint(point)} / ScreenSize() * 2.0f - 1.0f);
-        return fromCentre.x < kDrawingFrame.x && fromCentre.y < kDrawingFrame.y;
+        const Vec2 at = Vec2{lens.WorldToScreenPoint(point)} / ScreenSize();
+        return at == glm::clamp(at, kFrameMin, kFrameMax);
     };
 
+    const float length = InverseLerp(kShortApproach, kLongApproach, Distance(feet, world::kRimCentre));
+    const Vec3 direction = Normalized(Lerp(kShortApproachView, kLongApproachView, length));
     for (float distance = kNearestDrawingView; distance <= kFarthestDrawingView; distance += 2) {
-        sideView->drawingOffset = Normalized(kDrawingDirection) * distance;
-        camera.SetPose(focus + sideView->drawingOffset, LookRotation(-kDrawingDirection));
+        sideView->drawingOffset = direction * distance;
+        camera.SetPose(focus + sideView->drawingOffset, LookRotation(-direction));
         if (std::ranges::all_of(mustShow, shows)) break;
     }
 }

@@ -15,10 +15,11 @@ class CameraAim : public Component {
 public:
     Transform* athlete = nullptr;
     Transform* ragdollHips = nullptr;
+    Transform* body = nullptr;  ///< Kept on whichever of the two is shown.
     std::vector<Transform*> gameTargets, sideTargets;
-    Transform* ahead = nullptr;  ///< What the game camera looks at: beyond the body, toward the hoop.
+    SmoothLookFrame* gameCam = nullptr;
     SideViewCameraLook* sideView = nullptr;
-    REQUIRED_REFERENCES(athlete, ragdollHips, ahead, sideView)
+    REQUIRED_REFERENCES(athlete, ragdollHips, body, gameCam, sideView)
 
     /// Puts the targets on the body, without easing.
     void Snap();
@@ -26,7 +27,7 @@ public:
     void OnAfterFrame() override;
 
 private:
-    Vec3 Body() const;
+    Vec3 Chest() const;
     void PlaceTargets();
 
     Vec3 focus_;

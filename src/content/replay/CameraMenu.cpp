@@ -1,5 +1,6 @@
 #include "content/replay/Layout.h"
 #include "content/scenes/Court.h"
+#include "engine/render/Camera.h"
 #include "game/replay/CamModeSwitch.h"
 #include "game/replay/FollowTargetFromHere.h"
 #include "game/replay/Recorder.h"
@@ -14,7 +15,10 @@ constexpr Vec2 kOptionSize{theme::kButtonSize.x, 76};
 constexpr float kOptionPitch = kOptionSize.x + theme::kGap;
 constexpr float kOptionsY = -(theme::kMargin + theme::kButtonSize.y + theme::kGap);
 constexpr float kTargetsY = kOptionsY - kOptionSize.y - theme::kGap;
-constexpr int kOptionCount = 7;
+constexpr int kModeCount = 4;
+/// The options' places, counted from the screen's edge: the switch, the modes' tray, the modes, the views.
+/// The tray shares the place of the views, so that those stay under the finger whichever camera is on.
+constexpr int kOptionPlaces[] = {0, 1, 5, 4, 3, 2, 1};
 
 Vec2 RowPlace(int fromEdge, float y) {
     return {-theme::kMargin - fromEdge * kOptionPitch, y};
@@ -46,6 +50,15 @@ Light* AddMode(Court& court, const char* landmark, char32_t icon, const char* ca
     return &light;
 }
 
+/// The plate behind the mode buttons, which lie to the left of its own place.
+Object& AddModeTray(Object& menu) {
+    constexpr float kRim = theme::kGap / 2;
+    Object& tray = AddGroup(menu, "Modes", {anchors::kTopRight, {}, {}});
+    const Vec2 size{kModeCount * kOptionPitch, kOptionSize.y + 2 * kRim};
+    TakePresses(AddPanel(tray, "Tray", {anchors::kTopRight, {kRim - kOptionPitch, kRim}, size}).Owner());
+    return tray;
+}
+
 /// The hoop and the ball share a ring; this keeps it on the button of whichever is the target.
 class SharedRing : public Component {
 public:
@@ -60,7 +73,7 @@ private:
     const Cam& cam_;
 };
 
-void AddTargets(Court& court) {
+void AddTargets(Court& court, Object& parent) {
     struct Choice {
         const char* landmark;
         char32_t icon;
@@ -73,10 +86,11 @@ void AddTargets(Court& court) {
         {"ballTarget", icons::kBall, "BALL", &Cam::SwapTargetToBall},
     };
     constexpr float kRingWidth = 5;
-    const auto placeOf = [](int target) { return RowPlace(Cam::kBall - target, kTargetsY); };
+    constexpr int kPlayerPlace = 2;
+    const auto placeOf = [](int target) { return RowPlace(kPlayerPlace - target, kTargetsY); };
 
     Cam& cam = *court.replayCam;
-    Object& row = AddGroup(*court.replayScreen.cameraMenu, "Targets");
+    Object& row = AddGroup(parent, "Targets");
     for (const int target : {Cam::kPlayer, Cam::kHoop}) {
         Object& ring = AddGroup(row, "Ring", {anchors::kTopRight, placeOf(target), kOptionSize});
         AddShape(ring, "Glow", UiPlace::Fill(Vec2{-kRingWidth}), theme::kGold, theme::kCorner + kRingWidth);
@@ -103,19 +117,20 @@ void AddTargets(Court& court) {
 
 CustomCamDrop& AddHeader(Court& court) {
     Object& menu = *court.replayScreen.cameraMenu;
-    const Button header =
-        AddIconButton(menu, "Header", replay_layout::TopButton(kMenuPlace), icons::kCamera, "CAMERA");
+    const UiPlace place = replay_layout::TopButton(kMenuPlace);
+    const Button header = AddIconButton(menu, "Header", place, icons::kCamera, "CAMERA");
     const auto sign = [&](const char* name, char32_t icon) {
-        Object& badge =
-            AddShape(*header.object, name, {anchors::kTopRight, {6, 6}, Vec2{26}}, theme::kTeal, 13).Owner();
-        AddIcon(badge, icon, UiPlace::Fill({2, 2}), theme::kInk);
-        return &badge;
+        Object& group = AddGroup(menu, name);
+        const UiPlace corner{anchors::kTopRight, place.position + 6.0f, Vec2{26}};
+        AddIcon(AddShape(group, "Badge", corner, theme::kTeal, 13).Owner(), icon, UiPlace::Fill({2, 2}),
+                theme::kInk);
+        return &group;
     };
     CustomCamDrop& drop = menu.Add<CustomCamDrop>();
     drop.sideCamera = court.sideCam;
     drop.plus = sign("Plus", icons::kPlus);
     drop.minus = sign("Minus", icons::kMinus);
-    for (int i = 0; i < kOptionCount; ++i) drop.buttonPos.emplace_back(RowPlace(i, kOptionsY), 0);
+    for (const int fromEdge : kOptionPlaces) drop.buttonPos.emplace_back(RowPlace(fromEdge, kOptionsY), 0);
     header.OnClick(&drop, &CustomCamDrop::Clicked);
     court.scene.SetLandmark("cameraMenu", *header.object);
     return drop;
@@ -131,6 +146,7 @@ void BuildCameraMenu(Court& court) {
 
     const Button view = AddOption(court, menu, "viewButton", icons::kSwap, "Custom");
     view.image->color = theme::kOrange;
+    Object& tray = AddModeTray(menu);
     cam.buttonGameCam = AddMode<ButtonGameCam>(court, "autoButton", icons::kAuto, "AUTO", &Cam::GameCamSwap,
                                                &CameraModeButton::ColorOn);
     cam.buttonFreeCam = AddMode<ButtonFreeCam>(court, "freeButton", icons::kMove, "FREE", &Cam::FreeCamSwap,
@@ -140,18 +156,21 @@ void BuildCameraMenu(Court& court) {
     cam.buttonFollowCam = AddMode<ButtonFreeCam>(court, "followButton", icons::kRun, "FOLLOW",
                                                  &Cam::FollowSwap, &CameraModeButton::ToggleColor);
     const Button preset = AddOption(court, menu, "presetButton", icons::kViews, "VIEWS");
-    preset.OnClick(&cam, &Cam::SwapPosition);
-    const Button hide = AddOption(court, menu, "hideOptions", icons::kCollapse, "HIDE");
-    hide.OnClick(&drop, &CustomCamDrop::Clicked).image->color = theme::kNavy;
-    AddTargets(court);
+    AddTargets(court, *drop.minus);  // They fold away with the menu.
 
     CamModeSwitch& viewSwitch = *(screen.viewSwitch = &view.object->Add<CamModeSwitch>());
     viewSwitch.followTargetFromHere = &cam;
     viewSwitch.customCamDrop = &drop;
     viewSwitch.camModeText = view.label;
-    viewSwitch.customControls = cam.cameraToggleButtons;
-    viewSwitch.customControls.insert(viewSwitch.customControls.end(), {preset.object, hide.object});
+    std::vector<Object*>& controls = viewSwitch.customControls = cam.cameraToggleButtons;
+    controls.insert(controls.begin(), &tray);
+    controls.push_back(preset.object);
     view.OnClick(&viewSwitch, &CamModeSwitch::Switch);
+    // The side camera offers the views too; they belong to the main camera, so it gives way.
+    preset.control->onClick = [&viewSwitch, &cam] {
+        if (viewSwitch.sideCam->IsEnabled()) viewSwitch.Switch();
+        cam.SwapPosition();
+    };
 
     drop.customOptions = viewSwitch.customControls;
     drop.customOptions.insert(drop.customOptions.begin(), view.object);

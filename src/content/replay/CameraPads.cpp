@@ -28,12 +28,18 @@ public:
         return *this;
     }
 
+    /// Marks the places of the arrow keys, for the modes that hide them.
+    KeyGroup& ArrowSockets() {
+        for (const Vec2& cell : {Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 0}, Vec2{2, 0}})
+            AddShape(object_, "Socket", PlaceOf(cell), theme::kInk.WithAlpha(0.35f));
+        return *this;
+    }
+
     template <class Hold>
     KeyGroup& Key(const char* landmark, Vec2 cell, char32_t icon, void (Hold::*start)()) {
         const bool corner = cell.y == 1 && cell.x != 1;
-        const UiPlace place{anchors::kBottomLeft, cell * (kKeySize + kKeyGap), kKeySize};
         const Button button =
-            AddIconButton(object_, landmark, place, icon, {}, corner ? kCornerKey : theme::kSlate);
+            AddIconButton(object_, landmark, PlaceOf(cell), icon, {}, corner ? kCornerKey : theme::kSlate);
         Hold& hold = button.object->Add<Hold>();
         hold.cam = court_.replayCam;
         button.control->onDown = [&hold, start] { (hold.*start)(); };
@@ -42,6 +48,10 @@ public:
     }
 
 private:
+    static UiPlace PlaceOf(Vec2 cell) {
+        return {anchors::kBottomLeft, cell * (kKeySize + kKeyGap), kKeySize};
+    }
+
     Court& court_;
     Object& object_;
 };
@@ -52,6 +62,8 @@ private:
 void BuildCameraPads(Court& court) {
     court.replayScreen.movePad = &AddGroup(*court.replayScreen.controls, "CameraPads");
     KeyGroup(court, "Tilt", anchors::kBottomRight)
+        .Title("TURN")
+        .ArrowSockets()
         .Key("tiltLeft", {0, 1}, icons::kTiltLeft, &CamRotateLeft::StartTiltLeft)
         .Key("tiltRight", {2, 1}, icons::kTiltRight, &CamRotateRight::StartTiltRight);
     KeyGroup(court, "Move", anchors::kBottomLeft)
@@ -64,7 +76,6 @@ void BuildCameraPads(Court& court) {
         .Key("zoomOut", {0, 1}, icons::kZoomOut, &CamMoveZoomOut::StartZoomOut)
         .Key("zoomIn", {2, 1}, icons::kZoomIn, &CamMoveZoomIn::StartZoomIn);
     KeyGroup(court, "Turn", anchors::kBottomRight)
-        .Title("TURN")
         .Key("turnUp", {1, 1}, icons::kUp, &CamRotateUp::StartRotateUp)
         .Key("turnLeft", {0, 0}, icons::kLeft, &CamRotateLeft::StartRotateLeft)
         .Key("turnDown", {1, 0}, icons::kDown, &CamRotateDown::StartRotateDown)

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kSideFieldOfView = 50;
 constexpr float kClearOfWall = 4;
-constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 14, -32};
+constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 12, -32};
 
 /// A fixed view of the replay, measured from the rim.
 struct Preset {
@@ -25,10 +25,14 @@ struct Preset {
 };
 
 constexpr Preset kPresets[] = {
-    {"Broadcast", {88, 16, -58}, {0, 0, -40}},         {"Courtside", {-34, -25, -30}, {0, -2, -10}},
-    {"Under the basket", {13, -25, 12}, {-2, 0, -22}}, {"Rim close-up", {21, 2, -12}, {0, -2, -4}},
-    {"Behind the glass", {-7, 13, 17}, {1, -3, -30}},  {"Down the lane", {14, -14, -112}, {0, 0, 0}},
-    {"Skycam", {-26, 62, 14}, {0, -12, -26}},          {"Upper deck", {-118, 74, -128}, {0, 6, -44}},
+    {"Broadcast", {92, 8, -48}, {0, 7, -34}},
+    {"Courtside", {-52, -24, -52}, {0, 8, -16}},
+    {"Under the basket", {18, -25, 16}, {0, 12, -14}},
+    {"Rim close-up", {27, 4, -16}, {0, 4, -5}},
+    {"Behind the glass", {-15, 5, 30}, {0, 9, -16}},
+    {"Down the lane", {16, -16, -98}, {0, 6, 0}},
+    {"Skycam", {-34, 84, 22}, {0, 0, -20}},
+    {"Upper deck", {-84, 52, -96}, {0, 8, -28}},
 };
 
 void BuildSideCamera(Court& court) {
@@ -64,7 +68,7 @@ void BuildMainCamera(Court& court) {
     game.frameTarget = court.cameras.playerTarget;
     game.lookAtTarget = court.sLook->target = &court.scene.Create("LookAhead");
     game.targs = {court.cameras.playerTarget, court.cameras.drawingFocus, court.cameras.ragdollTarget};
-    game.distance = 38;
+    game.distance = 34;
     game.height = 11;
     game.offset = {14, 0, 0};
     game.damping = 8;
@@ -85,6 +89,7 @@ void BuildMainCamera(Court& court) {
 void BuildCameras(Court& court) {
     Scene& scene = court.scene;
     Cameras& cameras = court.cameras;
+    cameras.body = &scene.Create("BodyFocus");
     cameras.playerTarget = &scene.Create("PlayerCameraTarget");
     cameras.ragdollTarget = &scene.Create("RagdollCameraTarget");
     cameras.drawingFocus = &scene.Create("DrawingFocus", kDrawingFocus);
@@ -101,11 +106,12 @@ void BuildCameras(Court& court) {
     aim.athlete = court.athlete.root;
     aim.ragdollHips = &court.ragdollRig[Bone::hips];
     aim.gameTargets = {cameras.playerTarget, cameras.ragdollTarget};
-    aim.sideTargets = {court.sideView->targs[SideViewCameraLook::kPlayerTarget], court.sideView->targs[SideViewCameraLook::kRagdollTarget]};
-    aim.ahead = court.gameCam->lookAtTarget;
+    aim.sideTargets = {court.sideView->targs[SideViewCameraLook::kPlayerTarget],
+                       court.sideView->targs[SideViewCameraLook::kRagdollTarget]};
+    aim.body = cameras.body;
     aim.sideView = opening.sideView = court.sideView;
     opening.aim = &aim;
-    opening.gameCam = court.gameCam;
+    aim.gameCam = opening.gameCam = court.gameCam;
 
     court.hud.camera.OnClick(court.camSwitch, &CamModeSwitchMainScreen::Switch);
     scene.SetLandmark("viewpoint", [main = court.mainCam, side = court.sideCam] {

@@ -12,7 +12,8 @@ struct Court;
 
 /// The points that the cameras frame.
 struct Cameras {
-    Transform* playerTarget = nullptr;  ///< On the athlete, and on the ragdoll once that has taken over.
+    Transform* body = nullptr;          ///< On the athlete, and on the ragdoll once that has taken over.
+    Transform* playerTarget = nullptr;  ///< The game camera's, in the run and in the replay.
     Transform* ragdollTarget = nullptr;
     Transform* drawingFocus = nullptr;  ///< The middle of the view that lines are drawn in.
 };

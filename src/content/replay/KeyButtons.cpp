@@ -37,9 +37,9 @@ void BuildKeyButtons(Court& court) {
         PopIn(Hidden(option->Owner()));
     }
 
-    const UiPlace overKeys{anchors::kBottom, {0, kBarTop + 124}, {560, 100}};
+    const UiPlace underScore{anchors::kTopLeft, {theme::kMargin, -200}, {450, 108}};
     court.replayCam->alreadyKeyedMessage =
-        AddNotice(controls, "AlreadyKeyed", overKeys, icons::kLock, "THIS FRAME HAS A KEY",
+        AddNotice(controls, "AlreadyKeyed", underScore, icons::kLock, "THIS FRAME HAS A KEY",
                   "Move to another frame, or tap the key's pin to delete it.", theme::kGold)
             .object;
 

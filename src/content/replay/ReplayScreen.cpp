@@ -124,7 +124,7 @@ void WireReplay(Court& court) {
     WireRecorder(court);
     WireReplayButton(court);
     WireCameraSwitch(*court.replayScreen.viewSwitch, court);
-    court.replayCam->targetObjs = {court.cameras.ragdollTarget, court.hoop.rim, court.bBall->ballVis};
+    court.replayCam->targetObjs = {court.cameras.body, court.hoop.rim, court.bBall->ballVis};
 }
 
 }  // namespace content

@@ -9,9 +9,9 @@ namespace {
 using Menu = _RecordClipvex;
 
 constexpr int kButtonPlace = 3;  ///< In the top row.
-constexpr Vec2 kRowSize{340, 68};
-constexpr float kRowPitch = kRowSize.y + 10;
-constexpr float kTitleRoom = 84;
+constexpr Vec2 kRowSize{360, 64};
+constexpr float kRowPitch = kRowSize.y + 8;
+constexpr float kTitleRoom = 118;
 constexpr float kPadding = 24;
 constexpr int kMostRows = 6;
 constexpr Color kShade = theme::kInk.WithAlpha(0.45f);
@@ -43,11 +43,13 @@ Vec2 WindowSize(int rows) {
 void AddWindow(Scene& scene, Object& layer, Menu& menu) {
     menu.openMenu = &AddDialogScreen(layer, "VideoMenu");
     menu.menuBackdrop =
-        &AddPanel(*menu.openMenu, "Window", {anchors::kCentre, {0, 50}, WindowSize(1)}, theme::kNavy);
+        &AddPanel(*menu.openMenu, "Window", {anchors::kCentre, {0, 76}, WindowSize(1)}, theme::kNavy);
     Object& window = menu.menuBackdrop->Owner();
     PopIn(window);
     AddLabel(window, "VIDEO", {anchors::kTopLeft, {kPadding, -22}, {240, 44}}, theme::kHeadingSize,
              theme::kWhite, Align::left);
+    AddText(window, "Film the replay, with its sound.",
+            {anchors::kTopLeft, {kPadding, -74}, {kRowSize.x, 32}}, Align::left, theme::kMist);
     const Button close =
         AddIconButton(window, "Close", {anchors::kTopRight, {-kPadding, -12}, Vec2{60}}, icons::kClose);
     scene.SetLandmark("videoClose", *close.OnClick(&menu, &Menu::CloseMenu).object);
@@ -79,7 +81,7 @@ void AddCountdown(Scene& scene, Object& layer, Menu& menu) {
     scene.SetLandmark("videoSkip", *menu.screenControlsFSButton);
 
     Object& top =
-        Hidden(AddPanel(layer, "Countdown", {anchors::kTop, {0, -theme::kMargin}, {400, 92}}).Owner());
+        Hidden(AddPanel(layer, "Countdown", {anchors::kTop, {0, -theme::kMargin}, {360, 92}}).Owner());
     AddIcon(top, icons::kRecord, {anchors::kLeft, {20, 0}, Vec2{44}}, theme::kRed);
     AddLabel(top, "RECORDING IN", {anchors::kLeft, {72, 0}, {230, 40}}, theme::kButtonTextSize);
     AddLabel(top, {}, {anchors::kRight, {-24, 0}, {70, 76}}, 64, theme::kGold).Owner().Add<CountdownNumber>();
