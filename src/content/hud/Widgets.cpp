@@ -8,6 +8,8 @@ using namespace theme;
 constexpr float kShadowReach = 10;
 /// The darker front edge that makes a key look raised.
 constexpr float kLip = 6;
+/// The dark line around a key, which sets it off from any background.
+constexpr float kKeyline = 2.5f;
 
 void PaintShadow(Canvas& canvas, Rect area, float radius) {
     for (const float spread : {1.0f, 3.0f, 5.0f})
@@ -19,6 +21,7 @@ void PaintShadow(Canvas& canvas, Rect area, float radius) {
 void PaintKey(Canvas& canvas, Rect area, float radius, Color color) {
     const Rect top{area.x, area.y, area.width, area.height - kLip};
     PaintShadow(canvas, area, radius);
+    canvas.Fill(Path::Box(area.Inset(-kKeyline), radius + kKeyline), kInk.WithAlpha(0.85f));
     canvas.Fill(Path::Box(area, radius), color.Shaded(0.6f));
     canvas.Fill(Path::Box(top, radius), color);
     canvas.Fill(Path::Box(top.Inset(2), radius - 2), Brush::Down(top, color, color.Shaded(0.86f)));
