@@ -1,6 +1,8 @@
 #include "content/hud/Hud.h"
 
 #include "content/scenes/Court.h"
+#include "game/common/Objects.h"
+#include "game/replay/Recorder.h"
 
 namespace content {
 namespace {
@@ -11,6 +13,16 @@ using namespace anchors;
 constexpr Vec2 kBoardSize{500, 84};
 constexpr Vec2 kStartSize{190, 116};
 constexpr int kPopUpCount = 16;
+
+/// Hides what a run may have left on the screen where the replay's controls go.
+class ClearForReplay : public Component {
+public:
+    std::vector<Object*> objects;
+
+    void OnAfterFrame() override {
+        if (Recorder::Watching()) SetAllActive(objects, false);
+    }
+};
 
 /// The place of a corner button, counted from the right.
 UiPlace Corner(int index) {
@@ -88,39 +100,33 @@ void BuildRunButtons(Hud& hud) {
 
 void BuildCornerButtons(Hud& hud, Object& parent) {
     hud.restart = AddIconButton(parent, "Restart", Corner(0), icons::kRestart, "RESTART");
-    hud.help = AddIconButton(parent, "Help", Corner(1), icons::kHelp, "HELP");
+    hud.help = AddIconButton(parent, "Help", Corner(2), icons::kHelp, "HELP");
     hud.helpReplay = AddIconButton(parent, "Replay help", Corner(1), icons::kHelp, "HELP");
-    hud.camera = AddIconButton(parent, "Camera", Corner(2), icons::kCamera, "CAMERA");
+    hud.camera = AddIconButton(parent, "Camera", Corner(1), icons::kCamera, "CAMERA");
     hud.outfit = AddIconButton(parent, "Outfit", Corner(3), icons::kOutfit, "OUTFIT");
-    hud.replay = AddIconButton(parent, "Replay", Corner(3), icons::kReplay, "REPLAY", kTeal);
+    hud.replay = AddIconButton(parent, "Replay", Corner(2), icons::kReplay, "REPLAY", kTeal);
     Hidden(*hud.helpReplay.object);
     Hidden(*hud.replay.object);
 }
 
-/// Each card has a place of its own among those that can show with it.
-void BuildCards(Hud& hud, Object& parent) {
-    constexpr Vec2 kReminderSize{388, 108};
-    const auto reminder = [&](int row) -> UiPlace {
-        return {kTopRight,
-                {-kMargin, -kMargin - kButtonSize.y - kGap - row * (kReminderSize.y + kGap)},
-                kReminderSize};
-    };
-    hud.newHighScore = AddNotice(parent, "New high score", reminder(0), icons::kTrophy, "NEW HIGH SCORE!",
-                                 "Your best run yet. Can you top it?", kGold)
-                           .object;
-    hud.restartReminder = AddNotice(parent, "Restart reminder", reminder(0), icons::kRestart, "KEEP IT GOING",
-                                    "Tap Restart and dunk again to grow your streak.", kOrange)
-                              .object;
-    hud.replayReminder = AddNotice(parent, "Replay reminder", reminder(1), icons::kReplay, "SEE IT AGAIN",
-                                   "Tap Replay to watch that dunk from any angle.")
-                             .object;
-    hud.shareReminder = AddNotice(parent, "Share reminder", {kBottom, {0, 200}, {460, 108}}, icons::kShare,
-                                  "SHOW IT OFF", "Tap Video to save this replay and share it.")
-                            .object;
-    const Notice unlock = AddNotice(parent, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock,
-                                    "UNLOCKED", "", kGold);
+/// The cards of live play. Those that can show together each have a place of their own.
+Object& BuildCards(Hud& hud, Object& parent) {
+    Object& cards = AddGroup(parent, "Cards");
+    const UiPlace besideBoard{kTopLeft, {kMargin + kBoardSize.x + kGap, -kMargin}, {328, kBoardSize.y}};
+    hud.newHighScore = AddNotice(cards, "New high score", besideBoard, icons::kTrophy, "NEW BEST!", "Can you top it?", kGold).object;
+
+    constexpr Vec2 kSize{388, 108};
+    const UiPlace first{kTopRight, {-kMargin, -kMargin - kButtonSize.y - kGap}, kSize};
+    const UiPlace second{kTopRight, first.position - Vec2{0, kSize.y + kGap}, kSize};
+    hud.restartReminder = AddNotice(cards, "Restart reminder", first, icons::kRestart, "KEEP IT GOING",
+                                    "Tap Restart and dunk again to grow your streak.", kOrange).object;
+    hud.replayReminder = AddNotice(cards, "Replay reminder", second, icons::kReplay, "SEE IT AGAIN",
+                                   "Tap Replay to watch that dunk from any angle.").object;
+
+    const Notice unlock = AddNotice(cards, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock, "UNLOCKED", "", kGold);
     hud.unlock = unlock.object;
     hud.unlockText = unlock.text;
+    return cards;
 }
 
 ScorePopUp BuildPopUp(Object& parent) {
@@ -155,8 +161,12 @@ void BuildHud(Court& court) {
     Object& overlay = AddGroup(*hud.play, "Overlay");
     BuildScoreboard(hud, overlay);
     BuildCornerButtons(hud, overlay);
-    BuildCards(hud, overlay);
+    Object& cards = BuildCards(hud, overlay);
+    hud.shareReminder = AddNotice(overlay, "Share reminder", {kBottom, {0, 230}, {420, 108}}, icons::kShare, "SHOW IT OFF",
+                                  "Tap Video to save this replay and share it.").object;
     hud.overlays = {&overlay, &popUps};
+    root.Add<ClearForReplay>().objects = {hud.start.object, hud.jumpMode.object, hud.jump.object, hud.help.object,
+                                          hud.outfit.object, hud.spawnLayer, &cards};
 
     scene.SetLandmark("startButton", *hud.start.object);
     scene.SetLandmark("jumpModeButton", *hud.jumpMode.object);

@@ -16,14 +16,13 @@ struct ScorePopUp {
 
 /// The play screen. It keeps to the edges of a screen of at least 1280 x 720 UI units:
 ///
-///     scoreboard (500 x 84)                      outfit or replay, camera, help, restart (390 x 84)
-///     trick line (500 x 80)                                        reminders, under those buttons
-///     power bar (left edge)         unlock and high-score cards
-///     spawn menu (bottom edge, up to 330 from the right)                  jump mode, start or jump
+///     scoreboard      high-score card      outfit, help or replay, camera, restart
+///     trick line                           reminders
+///     power bar
+///     spawn menu      unlock card          jump mode, start or jump
 ///
-/// In the replay only the scoreboard, the trick line, restart and help remain of it. Restart is in the
-/// corner and the replay's help button is next to it, so the replay screen has the rest of the top row (from
-/// 540 from the left to 220 from the right), both sides below 190 from the top, and the whole bottom.
+/// In the replay only the scoreboard, the trick line, restart and the help button next to it remain. The
+/// replay screen has the rest of the top row, both sides and the whole bottom.
 struct Hud {
     // Layers that cover the screen, back to front.
     Object* play = nullptr;         ///< Holds all the controls below; the outfit menu hides it.

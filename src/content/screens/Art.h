@@ -23,7 +23,7 @@ inline constexpr Pose kCrouching{34, {20, 75}, {-70, -45}, {72, -28}, {50, -45}}
 inline constexpr Pose kSoaring{8, {152, 165}, {-75, -55}, {75, -15}, {-28, -70}};
 inline constexpr Pose kTucked{25, {60, 120}, {-20, 50}, {115, -15}, {95, -35}};
 inline constexpr Pose kWindmill{-8, {-100, -125}, {80, 110}, {45, -45}, {-15, -85}};
-inline constexpr Pose kHanging{4, {168, 176}, {-60, -110}, {35, -25}, {5, -50}, false};
+inline constexpr Pose kSlamming{14, {130, 118}, {-70, -100}, {55, -35}, {-25, -80}};
 inline constexpr Pose kSprawled{0, {120, 160}, {-115, -80}, {50, 20}, {-40, -80}, false};
 
 /// At scale 1 the figure is about 110 tall and its soles are 54 below its hips.

@@ -27,10 +27,10 @@ constexpr std::array<Page, HelpScreens::kPageCount> kPages{{
      {{{DrawLine, "DRAW YOUR RUN",
         "Drag on the court to draw your approach, or tap for a straight line. Then press Start."},
        {Charge, "HOLD, THEN JUMP",
-        "While running, hold anywhere to charge. Let go before you reach the hoop."},
+        "While running, hold anywhere to charge, and let go to jump. Jump Key gives you a button instead."},
        {Dunk, "KEEP DUNKING",
-        "Each dunk grows your streak. It multiplies your height and unlocks new toys."}}},
-     "The left button is your finger. Jump Key, beside Start, gives you a button to jump with."},
+        "Each dunk grows your streak. That multiplies your height score and unlocks new toys."}}},
+     "With a mouse, the left button is your finger."},
     {"INSTANT REPLAY",
      {{{OpenReplay, "WATCH IT BACK",
         "Tap Replay at any time in a run, or wait for it after the ball goes off."},
@@ -40,9 +40,9 @@ constexpr std::array<Page, HelpScreens::kPageCount> kPages{{
      "Hold the left button and drag, on the knob or on the picture."},
     {"DIRECT THE CAMERA",
      {{{Cameras, "PICK AN ANGLE",
-        "The camera menu has free, look-at, follow and preset views. Hold the arrows to adjust."},
-       {CutKey, "CUT", "Pause, set the camera, then tap Key and Cut. The replay will jump to that view."},
-       {MoveKey, "MOVE", "A Move key glides there from the key before it. Tap a key's mark to delete it."}}},
+        "Camera has free, look-at, follow and preset views. Hold the arrows to adjust."},
+       {CutKey, "CUT", "Pause, set the camera, then tap Key and Cut To. The replay will jump to that view."},
+       {MoveKey, "MOVE", "Move To glides there from the key before. Tap a key's mark to delete it."}}},
      "Click and hold the arrows to move the camera."},
     {"MOVING IN THE AIR",
      {{{Spin, "SPIN", "Drag left or right with one finger. Every full turn scores."},
@@ -73,7 +73,7 @@ void AddTip(Object& page, const Tip& tip, int column) {
     const float x = (column - 1) * (kHelpPageSize.x - 2 * kPadding - kSize.x) / 2;
     AddVignette(page, {kTop, {x, -96}, kSize}, tip.picture);
     AddLabel(page, tip.heading, {kTop, {x, -322}, {kSize.x, 32}}, kButtonTextSize, kGold, Align::left);
-    AddGroup(page, "Text", {kTop, {x, -358}, {kSize.x, 144}})
+    AddGroup(page, "Text", {kTop, {x, -358}, {kSize.x - 8, 144}})
         .Add<UiText>(tip.text, TextStyle{Font::body, kBodySize, Align::left}, UiText::Vertical::top);
 }
 

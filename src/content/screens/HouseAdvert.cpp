@@ -17,7 +17,7 @@ struct Pitch {
 
 constexpr std::array<Pitch, 3> kPitches{{
     {vignettes::Dunk, "BUILD A STREAK", "Every dunk sends you higher."},
-    {vignettes::Crash, "WRECK THE PLACE", "Unlock pins, bumpers and cannons."},
+    {vignettes::Crash, "WRECK THE PLACE", "Unlock pins, bells and cannons."},
     {vignettes::Cameras, "DIRECT THE REPLAY", "Pick the angles, keep the video."},
 }};
 

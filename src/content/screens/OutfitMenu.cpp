@@ -24,7 +24,7 @@ constexpr ColorMode::PerPart<PartButton> kPartButtons{{
     {"SHOES", "shoesButton", &ColorMode::ShoesButton},
 }};
 
-constexpr Vec2 kPanelSize{572, 600};
+constexpr Vec2 kPanelSize{588, 600};
 constexpr float kPadding = 20;
 constexpr int kImagePixels = 2 * ColorPicker::kReach;
 /// The picker counts in the image's own units, which would be too small a target.
@@ -32,7 +32,7 @@ constexpr float kImageZoom = 1.5f;
 
 Color Hue(float turn) {
     const auto channel = [turn](float peak) {
-        return Clamp01(std::abs(std::fmod(turn * 6 + peak, 6.0f) - 3) - 1);
+        return SmoothStep(0.7f, 2.3f, std::abs(std::fmod(turn * 6 + peak, 6.0f) - 3));
     };
     return {channel(0), channel(4), channel(2)};
 }
@@ -83,7 +83,7 @@ private:
 };
 
 void AddPartButton(ColorMode& mode, Object& panel, int part) {
-    constexpr Vec2 kSize{132, 68};
+    constexpr Vec2 kSize{148, 68};
     const float step = (kImagePixels * kImageZoom - kSize.y) / (ColorMode::kPartCount - 1);
     const auto& [caption, landmark, select] = kPartButtons[part];
     const Button button =
@@ -95,7 +95,7 @@ void AddPartButton(ColorMode& mode, Object& panel, int part) {
         &AddShape(*button.face, "Selected", UiPlace::Fill(), kTeal.Shaded(0.85f), 14).Owner();
     Object& ring = AddShape(*button.face, "Ring", {kLeft, {9, 0}, {30, 30}}, kWhite).Owner();
     AddShape(ring, "Swatch", UiPlace::Fill({2, 2}), kWhite).Owner().Add<Swatch>(mode.skins[part]->material);
-    AddLabel(*button.face, caption, {kLeft, {46, 0}, {82, 24}}, 21, kWhite, Align::left);
+    AddLabel(*button.face, caption, {kLeft, {48, 0}, {96, 24}}, 22, kWhite, Align::left);
 }
 
 void BuildPickers(ColorMode& mode, Object& panel) {

@@ -84,11 +84,10 @@ void Charge(Canvas& canvas) {
 }
 
 void Dunk(Canvas& canvas) {
-    canvas.Stroke(Path().MoveTo({20, kGround}).CurveTo({45, 50}, {120, 90}), kWhite.WithAlpha(0.5f), 3, 8);
-    Hoop(canvas, {190, 56}, kGround);
-    Ball(canvas, {191, 104}, 10);
-    Athlete(canvas, {162, 119}, kHanging, 0.92f);
-    Shout(canvas, "+1", {100, 40});
+    canvas.Stroke(Path().MoveTo({20, kGround}).CurveTo({40, 92}, {98, 94}), kWhite.WithAlpha(0.5f), 3, 8);
+    Hoop(canvas, {190, 62}, kGround);
+    Athlete(canvas, {138, 96}, kSlamming, 0.92f);
+    Shout(canvas, "+1", {62, 40});
 }
 
 void Crash(Canvas& canvas) {
@@ -191,7 +190,7 @@ void CutKey(Canvas& canvas) {
     Figure(canvas, {130, 112}, kWindmill, 0.75f);
     canvas.Faded(0.4f, [&] { Viewpoint(canvas, {36, 96}, 0); });
     Viewpoint(canvas, {224, 96}, 180);
-    Key(canvas, {130, 34}, icons::kCut, kSlate, 46);
+    Key(canvas, {130, 34}, icons::kCut, kOrange, 46);
     Timeline(canvas, 190, {130});
 }
 
@@ -204,7 +203,7 @@ void MoveKey(Canvas& canvas) {
 }
 
 void Spawn(Canvas& canvas) {
-    Key(canvas, {44, 46}, icons::kPlus, kTeal);
+    Key(canvas, {44, 46}, icons::kChair);
     Arrow(canvas, {80, 44}, {150, 40}, {166, 112});
     Shadow(canvas, 170, 54);
     Table(canvas, {170, kGround});
