@@ -64,6 +64,7 @@ private:
         if (!control) return;
         Claim(control);
         held_ = control;
+        pressedAt_ = input::Pointer();
         control->held_ = true;
         Call(control->onDown);
         control->Owner().Notify(&Component::OnTouched);
@@ -71,7 +72,10 @@ private:
 
     void Release() {
         UiButton& control = *std::exchange(held_, nullptr);
-        const bool clicked = ControlAt(control.Owner().GetScene(), input::Pointer()) == &control;
+        // A control that is still springing into view may move out from under a finger that keeps still.
+        const bool clicked = input::Pointer() == pressedAt_
+                                 ? control.TakesPresses()
+                                 : ControlAt(control.Owner().GetScene(), input::Pointer()) == &control;
         control.held_ = false;
         Call(control.onUp);
         control.Owner().Notify(&Component::OnTouchEnded);
@@ -81,6 +85,7 @@ private:
     UiRect* root_ = nullptr;
     Vec2 fitted_;
     Ref<UiButton> held_;
+    Vec2 pressedAt_;
 };
 
 bool UiButton::TakesPresses() const {

@@ -80,7 +80,7 @@ TEST_F(NewBallOnCourt, BringsACrashedAthleteBackToTheStartWithoutAReload) {
     RunSeconds(0.5f);
     EXPECT_TRUE(reset->me->IsActive());
     EXPECT_LT(Distance(reset->me->Position(), start), 1);
-    EXPECT_TRUE(reset->state->StateIs(PlayerState::GameState::grounded));
+    EXPECT_EQ(reset->state->currentState, PlayerState::GameState::grounded);
     EXPECT_TRUE(reset->bBall->BallStateIs(BBall::BallState::rightHand));
     EXPECT_EQ(reset->camLook->frameTarget, reset->playerCamTarget);
     EXPECT_TRUE(reset->startRunButton->IsActive());
