@@ -12,6 +12,7 @@ using namespace anchors;
 
 constexpr Vec2 kBoardSize{500, 84};
 constexpr Vec2 kStartSize{190, 116};
+constexpr UiPlace kBesideBoard{kTopLeft, {kMargin + kBoardSize.x + kGap, -kMargin}, {328, kBoardSize.y}};
 constexpr int kPopUpCount = 16;
 
 /// Hides what a run may have left on the screen where the replay's controls go.
@@ -21,6 +22,20 @@ public:
 
     void OnAfterFrame() override {
         if (Recorder::Watching()) SetAllActive(objects, false);
+    }
+};
+
+/// Keeps the children that are shown one below the other.
+class Column : public Component {
+public:
+    void OnAfterFrame() override {
+        float top = 0;
+        for (const Object* child : Owner().Children()) {
+            if (!child->IsActive()) continue;
+            UiRect* row = child->Get<UiRect>();
+            row->SetAnchoredPosition({0, top});
+            top -= row->Size().y + kGap;
+        }
     }
 };
 
@@ -112,18 +127,23 @@ void BuildCornerButtons(Hud& hud, Object& parent) {
 /// The cards of live play. Those that can show together each have a place of their own.
 Object& BuildCards(Hud& hud, Object& parent) {
     Object& cards = AddGroup(parent, "Cards");
-    const UiPlace besideBoard{kTopLeft, {kMargin + kBoardSize.x + kGap, -kMargin}, {328, kBoardSize.y}};
-    hud.newHighScore = AddNotice(cards, "New high score", besideBoard, icons::kTrophy, "NEW BEST!", "Can you top it?", kGold).object;
+    hud.newHighScore = AddNotice(cards, "New high score", kBesideBoard, icons::kTrophy, "NEW BEST!",
+                                 "Can you top it?", kGold)
+                           .object;
 
-    constexpr Vec2 kSize{388, 108};
-    const UiPlace first{kTopRight, {-kMargin, -kMargin - kButtonSize.y - kGap}, kSize};
-    const UiPlace second{kTopRight, first.position - Vec2{0, kSize.y + kGap}, kSize};
-    hud.restartReminder = AddNotice(cards, "Restart reminder", first, icons::kRestart, "KEEP IT GOING",
-                                    "Tap Restart and dunk again to grow your streak.", kOrange).object;
-    hud.replayReminder = AddNotice(cards, "Replay reminder", second, icons::kReplay, "SEE IT AGAIN",
-                                   "Tap Replay to watch that dunk from any angle.").object;
+    Object& reminders =
+        AddGroup(cards, "Reminders", {kTopRight, {-kMargin, -kMargin - kButtonSize.y - kGap}});
+    reminders.Add<Column>();
+    const UiPlace place{kTopRight, {}, {388, 108}};
+    hud.restartReminder = AddNotice(reminders, "Restart reminder", place, icons::kRestart, "KEEP IT GOING",
+                                    "Tap Restart and dunk again to grow your streak.", kOrange)
+                              .object;
+    hud.replayReminder = AddNotice(reminders, "Replay reminder", place, icons::kReplay, "SEE IT AGAIN",
+                                   "Tap Replay to watch that dunk from any angle.")
+                             .object;
 
-    const Notice unlock = AddNotice(cards, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock, "UNLOCKED", "", kGold);
+    const Notice unlock = AddNotice(cards, "Unlock", {kBottom, {0, kMargin}, {560, 108}}, icons::kUnlock,
+                                    "UNLOCKED", "", kGold);
     hud.unlock = unlock.object;
     hud.unlockText = unlock.text;
     return cards;
@@ -162,11 +182,13 @@ void BuildHud(Court& court) {
     BuildScoreboard(hud, overlay);
     BuildCornerButtons(hud, overlay);
     Object& cards = BuildCards(hud, overlay);
-    hud.shareReminder = AddNotice(overlay, "Share reminder", {kBottom, {0, 230}, {420, 108}}, icons::kShare, "SHOW IT OFF",
-                                  "Tap Video to save this replay and share it.").object;
+    hud.shareReminder = AddNotice(overlay, "Share reminder", kBesideBoard, icons::kShare, "SHOW IT OFF",
+                                  "Tap Video to share it.")
+                            .object;
     hud.overlays = {&overlay, &popUps};
-    root.Add<ClearForReplay>().objects = {hud.start.object, hud.jumpMode.object, hud.jump.object, hud.help.object,
-                                          hud.outfit.object, hud.spawnLayer, &cards};
+    root.Add<ClearForReplay>().objects = {
+        hud.start.object,  hud.jumpMode.object, hud.jump.object, hud.help.object,
+        hud.outfit.object, hud.spawnLayer,      &cards};
 
     scene.SetLandmark("startButton", *hud.start.object);
     scene.SetLandmark("jumpModeButton", *hud.jumpMode.object);

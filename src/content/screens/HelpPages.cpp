@@ -73,7 +73,7 @@ void AddTip(Object& page, const Tip& tip, int column) {
     const float x = (column - 1) * (kHelpPageSize.x - 2 * kPadding - kSize.x) / 2;
     AddVignette(page, {kTop, {x, -96}, kSize}, tip.picture);
     AddLabel(page, tip.heading, {kTop, {x, -322}, {kSize.x, 32}}, kButtonTextSize, kGold, Align::left);
-    AddGroup(page, "Text", {kTop, {x, -358}, {kSize.x - 8, 144}})
+    AddGroup(page, "Text", {kTop, {x, -358}, {kSize.x, 144}})
         .Add<UiText>(tip.text, TextStyle{Font::body, kBodySize, Align::left}, UiText::Vertical::top);
 }
 

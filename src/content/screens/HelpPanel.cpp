@@ -119,7 +119,7 @@ void BuildHelpPanel(Court& court) {
     court.help = &help;
 
     Object& holder = Hidden(AddGroup(object, "Help screen"));
-    holder.Add<UiImage>().color = kInk.WithAlpha(0.8f);
+    holder.Add<UiImage>().color = kInk.WithAlpha(0.92f);
     TakePresses(holder);
     help.helpScreenHolder = &holder;
 

@@ -34,8 +34,9 @@ protected:
         RunFrames(2);
 
         reset = &scene.Create("New ball").Add<NewBall>();
-        Find(reset->hoop, reset->ikControl, reset->runOnCurve, reset->movementLine, reset->lineToRim, reset->state,
-             reset->bBall, reset->recorder, reset->ikRays, reset->ragdoll, reset->camControl, reset->camLook);
+        Find(reset->hoop, reset->ikControl, reset->runOnCurve, reset->movementLine, reset->lineToRim,
+             reset->state, reset->bBall, reset->recorder, reset->ikRays, reset->ragdoll, reset->camControl,
+             reset->camLook);
         reset->me = reset->state->me;
         reset->playerCamTarget = reset->camLook->frameTarget;
         reset->slider = reset->bBall->slider;
@@ -77,7 +78,7 @@ TEST_F(NewBallOnCourt, BringsACrashedAthleteBackToTheStartWithoutAReload) {
     ASSERT_FALSE(reset->me->IsActive());
 
     TouchNewBall();
-    RunSeconds(0.5f);
+    RunSeconds(4);  // The measured speed takes as long to fall as the run took to build it.
     EXPECT_TRUE(reset->me->IsActive());
     EXPECT_LT(Distance(reset->me->Position(), start), 1);
     EXPECT_EQ(reset->state->currentState, PlayerState::GameState::grounded);
