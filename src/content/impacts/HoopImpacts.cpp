@@ -103,7 +103,8 @@ void BuildShards(Court& court) {
         Freeze(body);
         court.recordedBoardParts.push_back(shard.object);
     }
-    court.impacts.boardForce = &court.hoop.brokenBoard->Add<BBBForce>();
+    // On the last child, so that the shards' colliders are on by the time it looks for them.
+    court.impacts.boardForce = &court.hoop.brokenBoard->AddChild("Board blast").Add<BBBForce>();
     court.impacts.boardForce->glassBreak = court.hoop.glassBreak;
 }
 
