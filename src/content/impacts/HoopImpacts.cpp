@@ -1,10 +1,10 @@
 #include "content/impacts/Impacts.h"
+#include "content/impacts/Shards.h"
 #include "content/scenes/Court.h"
 #include "content/sound/SoundBank.h"
-#include "game/common/Bodies.h"
+#include "engine/physics/Physics.h"
 #include "game/common/Layers.h"
 #include "game/common/Tags.h"
-#include "game/impacts/BBBForce.h"
 #include "game/impacts/CheckIfBasketMade.h"
 #include "game/impacts/HoopTriggers.h"
 #include "game/impacts/Rim.h"
@@ -30,18 +30,14 @@ constexpr float kBoardBacking = 0.8f;
 /// The board's trigger stands this far proud of it, or the solid would keep the ragdoll out of it.
 constexpr float kBoardTriggerLead = 0.2f;
 
-constexpr float kShardMass = 0.5f;
-constexpr float kShardMaxSpeed = 42;
-constexpr float kShardBounciness = 0.3f;
-/// The board's blast is small. Shards feel it from this far off, so that those beyond its push still fall.
-constexpr float kShardReach = 3.6f;
-
 /// Under the rim, and too low for an athlete who is already in the air.
 constexpr Vec3 kTripZoneCentre{world::kRimCentre.x, 4, world::kRimCentre.z + 2};
 constexpr Vec3 kTripZoneSize{22, 8, 14};
 
 constexpr float kBallMass = 0.1f;
 constexpr float kBallBounciness = 0.75f;
+/// With this much, even a ball dropped from height 75 makes its third bounce before the safety timer ends.
+constexpr float kBallDrag = 0.15f;
 constexpr float kBallRollingDrag = 0.5f;
 
 Object& AddPiece(Object& parent, const char* name, int layer, Vec3 position = {}, Quat rotation = {}) {
@@ -91,23 +87,6 @@ void BuildBoard(const Hoop& hoop) {
     trigger.Add<BackBoardColl>();
 }
 
-void BuildShards(Court& court) {
-    court.recordedBoardParts.push_back(court.hoop.goalArm);
-    for (const Shard& shard : court.hoop.shards) {
-        shard.object->layer = layers::kDebris;
-        shard.object->Add<BoxCollider>(shard.size).bounciness = kShardBounciness;
-        AsTrigger(shard.object->Add<SphereCollider>(kShardReach));
-        RigidBody& body = shard.object->Add<RigidBody>();
-        body.SetMass(kShardMass);
-        body.maxSpeed = kShardMaxSpeed;
-        Freeze(body);
-        court.recordedBoardParts.push_back(shard.object);
-    }
-    // On the last child, so that the shards' colliders are on by the time it looks for them.
-    court.impacts.boardForce = &court.hoop.brokenBoard->AddChild("Board blast").Add<BBBForce>();
-    court.impacts.boardForce->glassBreak = court.hoop.glassBreak;
-}
-
 void BuildTripZone(Scene& scene, Impacts& impacts) {
     Object& zone = scene.Create("Trip zone", kTripZoneCentre);
     zone.layer = layers::kZone;
@@ -125,6 +104,7 @@ void BuildHoopImpacts(Court& court) {
     BuildRim(court.hoop, court.impacts);
     BuildBasket(court.hoop, court.impacts);
     BuildBoard(court.hoop);
+    court.recordedBoardParts.push_back(court.hoop.goalArm);
     BuildShards(court);
     BuildTripZone(court.scene, court.impacts);
 }
@@ -139,6 +119,7 @@ Collider& AddBallSolid(RigidBody& body, float radius) {
     Collider& solid = shell.Add<SphereCollider>(radius);
     solid.bounciness = kBallBounciness;
     body.SetMass(kBallMass);
+    body.drag = kBallDrag;
     body.angularDrag = kBallRollingDrag;
     return solid;
 }

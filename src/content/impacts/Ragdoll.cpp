@@ -11,11 +11,13 @@ namespace {
 
 constexpr Vec3 kParkingSpot{0, -200, -350};
 
-constexpr float kDrag = 0.1f;
+/// The air holds the limbs back more than the trunk, so that a falling body flails and tips.
+constexpr float kTrunkDrag = 0;
+constexpr float kLimbDrag = 0.25f;
 constexpr float kAngularDrag = 0.9f;
 constexpr float kMaxSpeed = 500;
 constexpr float kMaxAngularSpeed = 16;
-constexpr float kFriction = 0.7f;
+constexpr float kFriction = 0.4f;
 constexpr float kBounciness = 0.25f;
 /// Inertia per unit of mass, alike for all parts and axes: true inertias of thin limbs make the joints
 /// tremble.
@@ -45,7 +47,7 @@ constexpr Part kRightLimbs[] = {
     {Bone::rightForeArm, Bone::rightArm,     5, {0, -0.12f, 0}, {0.10f, 0.30f, 0}, {-135, -60, 0},      {-14, 60, 0}},
     {Bone::rightHand,    Bone::rightForeArm, 4, {0, -0.08f, 0}, {0.10f, 0.19f, 0}, {-60, -70, -95},     {60, 70, 75}},
     {Bone::rightUpLeg,   Bone::hips,         7, {0, -0.23f, 0}, {0.17f, 0.48f, 0}, {-105, -25, 3},      {25, 25, 55}},
-    {Bone::rightLeg,     Bone::rightUpLeg,   6, {0, -0.21f, 0}, {0.13f, 0.46f, 0}, {24, 0, 0},          {130, 0, 0}},
+    {Bone::rightLeg,     Bone::rightUpLeg,   6, {0, -0.21f, 0}, {0.13f, 0.46f, 0}, {24, 0, 0},          {115, 0, 0}},
 };
 // clang-format on
 constexpr Vec3 kShoeSize{0.12f, 0.11f, 0.30f};
@@ -84,13 +86,13 @@ RigidBody& AddFrozenBody(Object& object) {
     return body;
 }
 
-void AddPart(const Skeleton& rig, const Part& part) {
+void AddPart(const Skeleton& rig, const Part& part, float drag) {
     Object& bone = rig[part.bone];
     AddFlesh(bone, part.size, part.centre);
     RigidBody& body = AddFrozenBody(bone);
     body.SetMass(part.mass);
     body.SetInertia(Vec3{part.mass * kSpread});
-    body.drag = kDrag;
+    body.drag = drag;
     body.angularDrag = kAngularDrag;
     body.maxSpeed = kMaxSpeed;
     body.maxAngularSpeed = kMaxAngularSpeed;
@@ -102,10 +104,10 @@ void AddPart(const Skeleton& rig, const Part& part) {
 
 void BuildRagdoll(Court& court) {
     const Skeleton& rig = court.ragdollRig = BuildSkeleton(court.scene, "Character_Ragdoll", kParkingSpot);
-    for (const Part& part : kTrunk) AddPart(rig, part);
+    for (const Part& part : kTrunk) AddPart(rig, part, kTrunkDrag);
     for (const Part& part : kRightLimbs) {
-        AddPart(rig, Mirrored(part));
-        AddPart(rig, part);
+        AddPart(rig, Mirrored(part), kLimbDrag);
+        AddPart(rig, part, kLimbDrag);
     }
     for (const Bone foot : {Bone::leftFoot, Bone::rightFoot}) AddFlesh(rig[foot], kShoeSize, kShoeCentre);
     // The script keeps the tenth and the fifteenth body frozen, so those two must not be limbs.

@@ -17,8 +17,8 @@ namespace {
 constexpr float kRimBend = -20;
 constexpr float kArmBend = -2.5f;
 constexpr float kArmSway = 2.5f;
-/// A calm hang puts about 3750 on each of two hands.
-constexpr float kGripStrength = 9000;
+/// A calm hang puts about 3750 on each of two hands, and catching a plain dunk up to 45000.
+constexpr float kGripStrength = 50000;
 
 /// The slam leaves the hand above the ring; it slides down until the knuckles catch.
 constexpr float kHandSlide = -1.7f;
