@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kLeastMass = 1e-4f;
+constexpr float kBlastStrikesBelow = 0.3f;  ///< In radii of gyration.
 
 Vec3 ToImpulse(Vec3 push, ForceMode mode) {
     return mode == ForceMode::force ? push * kPhysicsStep : push;
@@ -80,8 +81,9 @@ void RigidBody::AddExplosionForce(float power, Vec3 centre, float radius, float 
     const float share = radius > 0 ? Clamp01(1 - Length(away) / radius) : 1;
     const Vec3 force = Normalized(away + kUp * upwardModifier) * (power * share);
     AddForce(force);
-    // The blast strikes the near side, so its lift also tips the body over.
-    tumble_ += Cross(-Normalized(away), ToImpulse(force, ForceMode::force));
+    // The blast strikes low on the near side, so that what it throws tumbles instead of skidding upright.
+    const Vec3 lever = -Normalized(away) - kUp * kBlastStrikesBelow;
+    tumble_ += Cross(lever, ToImpulse(force, ForceMode::force));
 }
 
 void RigidBody::Sleep() {

@@ -82,7 +82,9 @@ Routine RagdollScript::OffRim() {
     StartRoutine(ArmBounce());
     while (newScale < 1) {
         newScale = MoveTowards(newScale, 1, kRimReturnRate * FrameTime());
-        rimPivot->SetRotation(Lerp(rimBentRot, rimStartRot, newScale));
+        // Its rest turns with the arm, which is still swinging; otherwise the rim would stay crooked.
+        const Quat rest = goalArm->Rotation() * Inverse(goalArmStartRot) * rimStartRot;
+        rimPivot->SetRotation(Lerp(rimBentRot, rest, newScale));
         co_await NextFrame();
     }
 }
