@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/athlete/SlamCue.h"
 #include "content/athlete/clips/Clips.h"
 #include "engine/animation/Animator.h"
 #include "support/EngineTest.h"
@@ -113,6 +114,28 @@ TEST_F(MotionTest, AJumpAtAnyMomentTakesOffOnceWithTheBallInTheRightHand) {
         EXPECT_THAT(animator.StateName(),
                     testing::StartsWith("pose " + std::to_string(wait % kDunkPoseCount)));
     }
+}
+
+TEST_F(MotionTest, AFallTowardsTheRimWindsUpAndBringsTheBallOverInTheHandThatHasIt) {
+    auto& cue = athlete.root->Add<SlamCue>();
+    cue.animator = &animator;
+    cue.rim = &scene.Create("rim", {0, 31, 7});
+    athlete.root->SetPosition({0, 57, 0});
+    animator.SetBool("pose", true);
+    RunSeconds(1.5f);
+    animator.SetBool("rightArmRelease", true);
+    RunSeconds(0.3f);
+    ball = motion.leftBallMark;
+
+    float farthestBack = 0;
+    while (athlete.root->Position().y > 27) {
+        athlete.root->Translate({0, -0.5f, 0});
+        RunFrames();
+        farthestBack = std::min(farthestBack, ball->Position().z);
+    }
+    RunFrames(5);
+    EXPECT_LT(farthestBack, -5);
+    EXPECT_LT(Distance(ball->Position(), cue.rim->Position()), 4.5f);
 }
 
 TEST_F(MotionTest, EverySelectorPlaysItsOwnCleanTrickForEitherHand) {

@@ -40,6 +40,7 @@ struct Trick {
     bool ChangesHands() const { return keys.back().value.right.hold == 0; }
 };
 const std::vector<Trick>& Tricks();
+/// Its last event is "TrickReset".
 AnimationClip TrickClip(const Trick& trick, float side);
 
 /// The layers that follow the first, in order.

@@ -13,6 +13,11 @@ constexpr float kGroundFade = 0.18f;
 constexpr float kTrickFade = 0.2f;
 constexpr float kAirFade = 0.4f;
 
+// Shares of a start and of a take-off.
+constexpr float kUpToSpeed = 0.65f;
+constexpr float kAirborne = 0.5f;
+constexpr float kRisen = 0.8f;
+
 /// Radians per second at which the body draws itself in for a flip or a spin, and lets go again.
 constexpr float kFastTurn = 3.5f;
 constexpr float kSlowTurn = 2;
@@ -49,7 +54,7 @@ std::vector<int> AddGroundStates(AnimatorLayer& layer) {
     layer.AddTransition({idle, crouch}, {startLeft, kGroundFade, {{"startRun"}, {"startLeft"}}});
     layer.AddTransition({idle, crouch}, {startRight, kGroundFade, {{"startRun"}}});
     layer.AddTransition({idle}, {crouch, kGroundFade, {{"startJumpPrep"}}});
-    layer.AddTransition({startLeft, startRight}, {run, kGroundFade, {}, 0.65f, true});
+    layer.AddTransition({startLeft, startRight}, {run, kGroundFade, {}, kUpToSpeed, true});
     layer.AddTransition({run}, {crouchedRun, kGroundFade, {{"startJumpPrep"}}, {}, true});
     return {takeOff, standingTakeOff};
 }
@@ -79,16 +84,18 @@ void LeadToPose(AnimatorLayer& layer, const std::vector<int>& from, const Flight
 void AddTricks(AnimatorLayer& layer, const std::vector<int>& takeOffs, const Flight& own,
                const Flight& other) {
     for (const Trick& trick : Tricks()) {
-        const int state =
-            layer.AddState(fmt::format("{} {}", trick.name, own.hand), TrickClip(trick, own.side));
+        const AnimationClip clip = TrickClip(trick, own.side);
+        const float finished = clip.events.back().time / clip.duration;
+        const int state = layer.AddState(fmt::format("{} {}", trick.name, own.hand), clip);
         Transition start{state,
                          kTrickFade,
                          {{"runTrick" + own.hand}, {"trickNumber", static_cast<float>(trick.selector)}}};
         layer.AddTransition(own.All(), start);
         layer.AddTransition(other.All(), start);
-        start.exitTime = 0.5f;
+        start.exitTime = kAirborne;
         layer.AddTransition(takeOffs, start);
-        LeadToPose(layer, {state}, trick.ChangesHands() ? other : own, {.fade = kAirFade, .exitTime = 1});
+        LeadToPose(layer, {state}, trick.ChangesHands() ? other : own,
+                   {.fade = kAirFade, .exitTime = finished});
     }
 }
 
@@ -119,7 +126,7 @@ AnimatorController MakeController() {
     AddTricks(base, takeOffs, left, right);
     ConnectFlight(base, right, left);
     ConnectFlight(base, left, right);
-    LeadToPose(base, takeOffs, right, {.fade = kAirFade, .exitTime = 0.8f});
+    LeadToPose(base, takeOffs, right, {.fade = kAirFade, .exitTime = kRisen});
 
     AnimatorController controller{OverlayLayers()};
     controller.layers.insert(controller.layers.begin(), std::move(base));

@@ -11,23 +11,23 @@ constexpr float kDriftTime = 2.4f;
 /// By "dunkNumber". Each keeps the ball high, where the hoop's guide looks for it.
 // clang-format off
 const Stance kDunkPoses[kDunkPoseCount] = {
-    {kStretched, {0.34f, 1.25f, 0.2f},   kPalm,   kLowWing,    kKneeDrive},                // The classic
-    {kArched,    {0.4f, 1, -0.7f}, kOver,   kLead,       kHeelsBack,   {12, 0, 0}},  // Cocked back
-    {kStretched, {0.3f, 1.3f, 0.05f},    kOver,   kTrail,      kSplit,       {0, 25, 0}},  // The poster
-    {kTall,      {0.75f, 1.05f, 0.05f},  kPalm,   kHighWing,   kStar},                     // Star
-    {kStretched, {0.3f, 1.25f, 0.25f},   kOver,   kBehindHead, kOtherKnee},                // Lounging
-    {kArched,    {0.25f, 1.25f, 0.1f},   kPalm,   kTrail,      kStraight,    {38, 0, 0}},  // Gliding
-    {kCoiled,    {0.75f, 0.95f, -0.6f},  kOver,   kLead,       kStride},                   // Javelin
-    {kTall,      {0.42f, 1.2f, 0.15f},   kPalm,   kFlex,       kFrog},                     // Strongman
-    {kStretched, {0.42f, 1.2f, -0.35f}, kOver,   kWing,       kStride,      {8, 0, 0}},   // Soaring
-    {kTall,      {0.3f, 0.95f, 0.65f},   kUnder,  kTrail,      kKneeDrive},                // The waiter
-    {kArched,    {0.34f, 1.15f, -0.5f},    kOver,   kWing,       kScorpion,    {20, 0, 0}},  // Swan
-    {kStretched, {0.26f, 1.3f, 0.1f},    kPalm,   kOnHip,      kStraight},                 // The statue
-    {kCoiled,    {0.65f, 1.05f, -0.4f},    kPalm,   kGuard,      kKick,        {-8, 0, 0}},  // Flying kick
-    {kTall,      {0.45f, 1.15f, -0.1f},  kCupped, kLead,       kSeated},                   // Armchair
-    {kStretched, {0.25f, 1.3f, 0.15f},   kOver,   kLowWing,    kHeelsBack,   {0, 0, 24}},  // The leaner
-    {kArched,    {0.5f, 1.1f, -0.15f},   kPalm,   kPunch,      kOtherStride, {10, 0, 0}},  // Victory
-    {kTall,      {0.4f, 1.2f, 0},        kOver,   kWing,       kTucked},                   // Knees up
+    {kSoaring,   {0.34f, 1.30f, 0.10f},  kPalm,   kSweep,      kKneeDrive,  {16, 0, 0}},   // The classic
+    {kArched,    {0.42f, 1.00f, -0.75f}, kOver,   kHighWing,   kHeelsBack,  {20, 0, 0}},   // Cocked back
+    {kStretched, {0.30f, 1.35f, 0.05f},  kOver,   kTrail,      kSplit,      {0, 15, 0}},   // The poster
+    {kArched,    {0.80f, 1.10f, -0.15f}, kPalm,   kHighWing,   kStar,       {18, 0, 0}},   // Star
+    {kSoaring,   {0.34f, 1.30f, 0.20f},  kOver,   kBehindHead, kStag,       {10, -15, 0}}, // Showboat
+    {kArched,    {0.28f, 1.35f, 0},      kPalm,   kSweep,      kStreaming,  {42, 0, 0}},   // Gliding
+    {kCoiled,    {0.75f, 1.00f, -0.65f}, kOver,   kHighWing,   kOtherBound},               // Javelin
+    {kArched,    {0.50f, 1.25f, -0.10f}, kPalm,   kFlex,       kFrog,       {14, -20, 0}}, // Strongman
+    {kSoaring,   {0.44f, 1.25f, -0.45f}, kOver,   kSweep,      kOtherBound, {18, 0, 0}},   // Soaring
+    {kSoaring,   {0.26f, 1.05f, 0.60f},  kUnder,  kSweep,      kStag,       {18, 0, 0}},   // The waiter
+    {kArched,    {0.36f, 1.20f, -0.55f}, kOver,   kSweep,      kScorpion,   {30, 0, 0}},   // Swan
+    {kSoaring,   {0.28f, 1.35f, 0},      kPalm,   kWing,       kHurdle,     {22, 0, 0}},   // Hurdler
+    {kCoiled,    {0.70f, 1.10f, -0.50f}, kPalm,   kSweep,      kKick,       {-10, 0, 0}},  // Flying kick
+    {kArched,    {0.55f, 1.15f, -0.40f}, kCupped, kSweep,      kSplit,      {20, 0, 0}},   // Scissors
+    {kSoaring,   {0.28f, 1.35f, 0.05f},  kOver,   kSweep,      kStag,       {14, 0, 24}},  // The leaner
+    {kArched,    {0.60f, 1.15f, -0.35f}, kPalm,   kPunch,      kOtherBound, {16, -15, 0}}, // Victory
+    {kStretched, {0.45f, 1.30f, -0.10f}, kOver,   kSweep,      kStraddle,   {16, 0, 0}},   // Spread eagle
 };
 // clang-format on
 
@@ -72,7 +72,7 @@ AnimationClip TwirlClip(float side) {
 AnimationClip SlamClip(float side) {
     // clang-format off
     const auto at = Performance({
-        {0,     {kStretched, {0.40f, 1.20f, -0.15f}, kOver, kWing,    kStride}},
+        {0,     {kStretched, {0.40f, 1.20f, -0.15f}, kOver, kSweep,   kOtherStride}},
         {0.35f, {kArched,    {0.42f, 1.00f, -0.70f}, kOver, kLead,    kHeelsBack}},
         {0.58f, {{-34, 26},  {0.44f, 0.86f, -0.85f}, kOver, kLead,    kScorpion}},
         {0.82f, {kStretched, {0.30f, 1.30f, 0.05f},  kOver, kBalance, kHeelsBack}},

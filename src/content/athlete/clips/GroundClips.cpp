@@ -201,8 +201,8 @@ AnimationClip RunningTakeOffClip() {
         {0.08f,    {{26, 20},  {0.24f, -0.16f, 0.36f}, kPair, kPair,    {Step(0.1f, -0.1f, 50), Step(0.07f, kPlant)},         {}, {0, -0.2f, 0}}},
         {0.16f,    {{14, 10},  {0.18f, 0.08f, 0.42f},  kPair, kPair,    {Step(0.1f, 0.25f, 70, 0.24f), Step(0.07f, kPlant)},  {}, {0, -0.17f, 0}}},
         {kLiftOff, {kTall,     {0.16f, 0.56f, 0.44f},  kPair, kPair,    {Swing(70, 110), Step(0.07f, kPlant, 50)},            {}, {0, 0.05f, 0}}},
-        {0.42f,    {kStretched, {0.3f, 1.1f, 0.32f},   kPalm, kLowWing, {Swing(96, 112), Swing(-22, 14, 3, 55)}}},
-        {kTakeOffTime, {kStretched, {0.38f, 1.05f, 0.1f}, kPalm, kWing, {Swing(72, 100), Swing(-20, 45, 5, 45)}}},
+        {0.42f,    {kStretched, {0.3f, 1.1f, 0.32f},   kPalm, kLowWing, {Swing(98, 112, 10), Swing(-26, 14, 6, 55)}}},
+        {kTakeOffTime, {kSoaring, {0.38f, 1.2f, 0}, kPalm, kSweep, kStag, {12, 0, 0}}},
     }, kRunSpeed);
     // clang-format on
 }
@@ -214,7 +214,7 @@ AnimationClip StandingTakeOffClip() {
         {0.09f,        Crouched(0.07f)},
         {kLiftOff,     {kTall,      {0.1f, 0.6f, 0.44f},  kPair, kPair, Standing(48), {}, {0, 0.06f, 0}}},
         {0.42f,        {kArched,    {0.08f, 1.15f, 0.1f}, kPair, kPair, kStraight}},
-        {kTakeOffTime, {kStretched, {0.38f, 1.05f, 0.1f}, kPalm, kWing, kHeelsBack}},
+        {kTakeOffTime, {kSoaring, {0.38f, 1.2f, 0}, kPalm, kHighWing, kHeelsBack, {12, 0, 0}}},
     }, 0);
     // clang-format on
 }

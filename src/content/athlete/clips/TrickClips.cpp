@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kTrickNumberCount = 32;
 /// Seconds from a trick's last key back to the carry.
-constexpr float kRecovery = 0.2f;
+constexpr float kRecovery = 0.22f;
+/// Seconds from the last key until the trick counts as done and the next may be asked for.
+constexpr float kFinish = 0.1f;
 /// An event fires up to a frame after its time, and a hand-over must come while both hands are on the ball.
 constexpr float kEventLead = 0.012f;
 
@@ -44,7 +46,7 @@ AnimationClip TrickClip(const Trick& trick, float side) {
 
     AnimationClip clip = StanceClip(duration, Performance(keys), side);
     clip.events = BallEvents(keys, side);
-    clip.events.push_back({duration, "TrickReset", trick.number});
+    clip.events.push_back({trick.keys.back().time + kFinish, "TrickReset", trick.number});
     return clip;
 }
 
