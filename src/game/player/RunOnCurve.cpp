@@ -112,7 +112,7 @@ void RunOnCurve::Advance(float& t, float& rate) {
         t = 1;
     } else if (totalDist > 0) {
         rate = controlTime / totalDist;
-        t += FrameTime() * rate;
+        t = MoveTowards(t, 1, FrameTime() * rate);
     }
     markerDist = Distance(player->Position(), lookObj->Position());
     if (markerDist < kMarkerGap) t += kMarkerPush;
@@ -122,7 +122,8 @@ void RunOnCurve::Steer(Vec3& displacement, bool markerLooksAhead) {
     current = lookObj->Position();
     displacement = current - previous;
     previous = current;
-    player->LookAt(current);
+    // A marker under the athlete's feet points nowhere, and would tip the body over.
+    if (markerDist > kStride) player->LookAt(WithY(current, player->Position().y));
 
     const float turn = FrameTime() * rotSpeed;
     if (displacement * turn == Vec3{}) return;
