@@ -41,6 +41,12 @@ constexpr SideShot kSideShots[] = {
     {130, {20, 32, -26}, -0.5f, 3},  // Looking down on the court.
 };
 constexpr float kLeadShare = 0.45f;
+// In the air it swings round until it looks over the athlete's right shoulder: from further to the side a
+// ball dragged across the screen would never cross the body. Angles are from straight behind.
+constexpr float kAirborneFocus = 15;
+constexpr float kShoulderAngle = 26;
+constexpr float kLeastSwing = -15, kMostSwing = 70;
+constexpr float kSwingInRate = 5, kSwingBackRate = 1.5f;
 // It backs away from the ragdoll, to show what that hits.
 constexpr float kRagdollPullOut = 1.1f;
 constexpr float kPullOutRate = 1.5f;
@@ -107,9 +113,22 @@ void CameraAim::PlaceTargets() {
     const SideShot shot = SideShotAt(focus_.y);
     const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, shot.lead);
     for (Transform* target : sideTargets) target->SetPosition(focus_ + lead + kUp * shot.aimUp);
-    const Vec3 offset = shot.offset * pullOut_;
+    const Vec3 fromBody = shot.offset * pullOut_ + lead;
+    SwingBehindAthlete(fromBody);
+    const Vec3 offset = AngleAxis(swing_, kUp) * fromBody - lead;
     sideView->dunkingOffset = offset;
     sideView->dunkingOffsetSwap = {-offset.x, offset.y, offset.z};
+}
+
+void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
+    const bool shown = athlete->IsActiveSelf();
+    if (shown && focus_.y > kAirborneFocus) {
+        const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
+        swing_ = Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
+        return;
+    }
+    if (shown) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
+    swing_ = Lerp(swing_, 0, kSwingBackRate * FrameTime());
 }
 
 void OpeningShot::OnFirstFrame() {

@@ -29,9 +29,12 @@ public:
 private:
     Vec3 Chest() const;
     void PlaceTargets();
+    void SwingBehindAthlete(Vec3 fromBody);
 
     Vec3 focus_;
     float pullOut_ = 1;
+    float heading_ = 0;  ///< The athlete's, when it left the floor.
+    float swing_ = 0;    ///< Of the side camera around the body.
 };
 
 /// Sets up both cameras once the streak has chosen the start spot, so that the first frame is already framed.
