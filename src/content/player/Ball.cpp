@@ -7,6 +7,7 @@
 #include "game/common/Tags.h"
 #include "game/impacts/AudioClipsScript.h"
 #include "game/player/BBall.h"
+#include "game/player/BallGrips.h"
 #include "game/player/IKRays.h"
 
 namespace content::player {
@@ -32,6 +33,25 @@ Object& BuildVisibleBall(Court& court) {
     return seen;
 }
 
+InteractionTarget& BuildGrips(Court& court) {
+    auto& grips = court.athlete.root->AddChild("Ball grips").Add<BallGrips>();
+    grips.ball = court.bBall->me;
+    grips.ballVis = court.bBall->ballVis;
+    grips.ik = court.motion.ik;
+    return AddBallGrips(grips.Owner());
+}
+
+/// This athlete's hand carries the ball only about 0.3 m past the middle of the chest, so the ball changes
+/// hands sooner than the controller's defaults say. Dragged any farther out, the chest turns after it.
+void TuneHandSwitches(IKRays& rays) {
+    rays.ball.damper = 0.24;
+    rays.ball.damperAboveHead = 0.22;
+    rays.ball.damperBehindBack = 0.2;
+    rays.ball.bothHandRange = 0.09;
+    rays.player.leftArmExtendLimit = rays.player.rightArmExtendLimit = 8.5f;
+    rays.player.bothHandsExtenLimit = 7.5f;
+}
+
 }  // namespace
 
 void BuildBall(Court& court) {
@@ -49,10 +69,11 @@ void BuildBall(Court& court) {
 
     IKRays& rays = *court.ikRays;
     rays.scripts.bBall = &ball;
-    rays.scripts.ballTarget = &AddBallGrips(logical);
+    rays.scripts.ballTarget = &BuildGrips(court);
     rays.ball.ball = &logical;
     rays.ball.ballVis = ball.ballVis;
     rays.ballVisRb = ball.rb;
+    TuneHandSwitches(rays);
 }
 
 }  // namespace content::player

@@ -16,11 +16,7 @@
 namespace content::player {
 namespace {
 
-/// In world units, from the shoulder. Any farther and the chest turns after a dragged ball, which then never
-/// gets to its other side.
-constexpr float kBallReach = 8;
-
-// Everything else here is in metres.
+// Everything here is in metres.
 
 /// The parts of the athlete that can be touched and that crash. They stop short of the feet, so that a tap
 /// on the floor beside them draws a line and is no jump.
@@ -109,7 +105,6 @@ void PointControllerAtRig(IKRays& rays, const Skeleton& rig, const Motion& motio
     player.lShoulder = &rig[Bone::leftArm];
     player.rShoulder = &rig[Bone::rightArm];
     player.neck = &rig[Bone::neck];
-    player.leftArmExtendLimit = player.rightArmExtendLimit = kBallReach;
 }
 
 }  // namespace

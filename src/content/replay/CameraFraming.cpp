@@ -124,7 +124,8 @@ void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
     const bool shown = athlete->IsActiveSelf();
     if (shown && focus_.y > kAirborneFocus) {
         const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
-        swing_ = Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
+        swing_ =
+            Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
         return;
     }
     if (shown) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
