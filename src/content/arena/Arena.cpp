@@ -22,7 +22,7 @@ constexpr Vec2 kScoreboardSize{150, 75};
 
 /// Planks along v, each of its own tone, with a faint grain.
 TexturePtr Wood() {
-    constexpr int kPlanks = 16, kLengths = 3, kWidth = 512, kHeight = 256;
+    constexpr int kPlanks = 16, kLengths = 3, kWidth = 512, kHeight = 512;
     Random random{21};
     std::array<float, kPlanks> stagger;
     std::array<Color, kPlanks * kLengths> tones;
@@ -40,7 +40,7 @@ TexturePtr Wood() {
         const bool joint =
             glm::fract(across) < 1.0f * kPlanks / kWidth || glm::fract(along) < 1.0f * kLengths / kHeight;
         const float streak = grain[(static_cast<int>(uv.x * kWidth) + board * 97) % kWidth];
-        return tones[plank * kLengths + board].Shaded(joint ? 0.86f : 1 + 0.018f * streak);
+        return tones[plank * kLengths + board].Shaded(joint ? 0.88f : 1 + 0.018f * streak);
     };
     return GenerateTexture(kWidth, kHeight, paint, {.repeat = true});
 }
@@ -52,6 +52,23 @@ Color FloorLight(Vec3 point) {
     const float fromHoop = glm::distance(spot, {world::kRimCentre.x, world::kRimCentre.z - 20});
     const Color pool = Lerp(Color{1, 0.99f, 0.97f}, {0.6f, 0.57f, 0.68f}, SmoothStep(0.15f, 1.1f, fromCourt));
     return Lerp(pool, {1.06f, 1.04f, 1}, 1 - SmoothStep(10, 100, fromHoop));
+}
+
+/// A quiet pattern on the floor outside the apron.
+Shape SurroundStars() {
+    constexpr float kPitch = 26, kRadius = 5;
+    const Vec2 clear = kCourtMax - kCourtCentre + kApronWidth + 1.5f * kRadius;
+    const Shape big = Polygon(Star(5, kRadius, 0.44f * kRadius)), small = Disc(1.2f, 8);
+    Shape stars;
+    bool oddRow = false;
+    for (float z = kFloorMinZ + kPitch / 2; z < kFloorMaxZ; z += kPitch, oddRow = !oddRow) {
+        bool odd = oddRow;
+        for (float x = kFloorMinX + kPitch / 2; x < kFloorMaxX; x += kPitch, odd = !odd) {
+            const Vec2 out = glm::abs(Vec2{x, z} - kCourtCentre);
+            if (out.x > clear.x || out.y > clear.y) stars.Add(Shape{odd ? small : big}.Move({x, z, 0}));
+        }
+    }
+    return Laid(stars);
 }
 
 void AddFloor(Scenery& scenery) {
@@ -67,7 +84,8 @@ void AddFloor(Scenery& scenery) {
                    .Paint(kSurround));
     scenery.AddSolid(InLight(around, FloorLight), {}, Scenery::ground);
 
-    AddMarkings(scenery, {.lines = kWhite,
+    scenery.AddPaint(InLight(SurroundStars().Paint(kWhite.WithAlpha(0.1f)), FloorLight));
+ AddMarkings(scenery, {.lines = kWhite,
                           .key = Rgb(0x12b8c4, 0.92f),
                           .apronEdge = kGold,
                           .arc = Rgb(0xc8752e, 0.26f),

@@ -84,7 +84,7 @@ struct Layer {
 
 /// Back to front.
 std::vector<Layer> ExplosionLayers() {
-    const Color smoke = Rgb(0x8f8aa8), clear = kWhite.WithAlpha(0);
+    const Color smoke = Rgb(0xb8b2d8), clear = kWhite.WithAlpha(0);
     return {
         {"Shock wave",
          SpriteMaterial(Blend::alpha, 1, 2 * kSpriteSize, Wave),
@@ -111,23 +111,22 @@ std::vector<Layer> ExplosionLayers() {
         {"Fire",
          SpriteMaterial(Blend::alpha, 3, 2 * kSpriteSize, Puff),
          {.count = 14,
-          .delay = {0, 0.07f},
+          .delay = {0, 0.16f},
           .life = {0.55f, 0.85f},
           .radius = 1.5f,
-          .speed = {18, 62},
+          .speed = {24, 78},
           .cone = 100,
           .drag = 6,
           .gravity = -30,
-          .size = {3.2f, 4.8f},
+          .size = {3.6f, 5.6f},
           .growth = 2.2f,
-          .colors = {Rgb(0xfffbd0), kGold, Rgb(0xffa024), kOrange, Rgb(0xe0432c), smoke.WithAlpha(0)},
-          .seed = 3}},
+          .colors = {Rgb(0xfffbd0), kGold, Rgb(0xffa024), kOrange, Rgb(0xe0432c), smoke.WithAlpha(0)}, .palette = {kWhite, Rgb(0xffd8b0), kWhite, Rgb(0xffb090)}, .seed = 3}},
         {"Bang",
          SpriteMaterial(Blend::alpha, 4, 3 * kSpriteSize, Bang),
          {.count = 1,
           .life = {0.22f, 0.22f},
           .size = {10, 10},
-          .growth = 3.2f,
+          .growth = 4,
           .colors = {kWhite, kWhite, kWhite, clear}}},
         {"Sparks",
          SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Spark),
@@ -144,8 +143,8 @@ std::vector<Layer> ExplosionLayers() {
           .colors = {kWhite, kGold, kGold, kOrange.WithAlpha(0)}}},
         {"Confetti",
          SpriteMaterial(Blend::alpha, 5, kSpriteSize / 2, Paper),
-         {.count = 70,
-          .life = {1.3f, 1.9f},
+         {.count = 70, .delay = {0.06f, 0.1f},
+          .life = {1.3f, 1.85f},
           .speed = {40, 130},
           .cone = 70,
           .drag = 3.5f,

@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kPadding = Rgb(0xf23d55);
+constexpr Color kPadding = Rgb(0x19c6cc);
 constexpr Color kRimColor = Rgb(0xff5a1a);
 
 // From the base's spot on the floor.

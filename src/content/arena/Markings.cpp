@@ -35,7 +35,7 @@ Shape Border(Vec2 half, float width) {
 
 /// The arc around `centre` on the side away from the baseline, with legs that run to it.
 std::vector<Vec2> Horseshoe(Vec2 centre, float radius, float trim, float legsEnd) {
-    std::vector<Vec2> path = Arc(centre, radius, 180 + trim, 360 - trim, 40);
+    std::vector<Vec2> path = Arc(centre, radius, 180 + trim, 360 - trim, 56);
     path.insert(path.begin(), {path.front().x, legsEnd});
     path.push_back({path.back().x, legsEnd});
     return path;
@@ -54,9 +54,9 @@ std::vector<Vec2> Key() {
 
 Shape EndLines() {
     Shape lines = Line(ThreePointLine()).Add(Line(Key()));
-    lines.Add(Line(Arc(kFreeThrow, kCircleRadius, 180, 360, 24)));
+    lines.Add(Line(Arc(kFreeThrow, kCircleRadius, 180, 360, 40)));
     for (float angle = 10; angle < 180; angle += 29)
-        lines.Add(Line(Arc(kFreeThrow, kCircleRadius, angle, angle + 15, 2)));
+        lines.Add(Line(Arc(kFreeThrow, kCircleRadius, angle, angle + 15, 3)));
     lines.Add(Line(Horseshoe(kBasket, 12.5f, 0, kBasket.y + 4)));
     const Shape tick = Line({{kKeyHalfWidth, kFreeThrow.y + 9}, {kKeyHalfWidth + 2.5f, kFreeThrow.y + 9}});
     return lines.Add(Shape{tick}.Repeat(4, {0, 9, 0}).MirrorX());
@@ -69,7 +69,8 @@ Shape AtBothEnds(Shape shape) {
 Shape Lettering() {
     const Shape word = Quad({kLetteringHeight * signs::kWordmarkAspect, kLetteringHeight});
     Shape all = Shape{word}.Move({0, -kHalf.y - kApronWidth / 2, 0});
-    const Shape beside =
+    all.Add(Shape{word}.Scale(0.62f).Move({-kHalf.x * 0.6f, kHalf.y + kApronWidth / 2, 0}).Repeat(2, {kHalf.x * 1.2f, 0, 0}));
+ const Shape beside =
         Shape{word}.Move({-kHalf.y / 2, kHalf.x + kApronWidth / 2, 0}).Repeat(2, {kHalf.y, 0, 0});
     return all.Add(AtBothEnds(Shape{beside}.Turn(90, kForward)));
 }
@@ -95,7 +96,7 @@ void AddMarkings(Scenery& scenery, const CourtPaint& paint) {
     scenery.AddPaint(onCourt(Lettering().Paint(paint.lines.WithAlpha(0.9f))), signs::Wordmark());
 
     Shape lines = AtBothEnds(EndLines().Add(Line({{kEmblemRadius, 0}, {kHalf.x, 0}})));
-    lines.Add(Line(Arc({}, kEmblemRadius, 0, 360, 48)))
+    lines.Add(Line(Arc({}, kEmblemRadius, 0, 360, 80)))
         .Add(Border(kHalf, 1.5f * kLineWidth))
         .Paint(paint.lines);
     scenery.AddLines(onCourt(lines.Add(Border(kHalf + kApronWidth, 2 * kLineWidth).Paint(paint.apronEdge))));

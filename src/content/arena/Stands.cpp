@@ -11,7 +11,8 @@ using namespace layout;
 using namespace palette;
 
 constexpr Color kConcrete = Rgb(0x37409a);
-constexpr Color kSteps = Rgb(0x8c9cf0);
+constexpr Color kSteps = Rgb(0x8498ff);
+constexpr Color kRisers = Rgb(0x5260d4);
 constexpr Color kLamplight = Rgb(0xffd58f);
 constexpr float kSeatDepth = 5;
 constexpr float kBackrestTop = 8;
@@ -94,7 +95,7 @@ Shape AisleSteps(int place, int row) {
                       .Paint(kSteps);
     Shape risers =
         Panel(left, right, y, step, middle).Add(Panel(left, right, step, y + kRowRise, z + kRowDepth - 0.2f));
-    return steps.Add(risers.Paint(kSteps.Shaded(0.72f)));
+    return steps.Add(risers.Paint(kRisers));
 }
 
 struct Bowl {
@@ -108,7 +109,7 @@ void AddRows(Bowl& bowl, const Side& side) {
         const float end = (last + 0.5f) * kSeatPitch, corner = side.halfLength + z + kRowDepth;
         bowl.plain.Add(MitredShelf(side, y, z, z + kRowDepth).Paint(kConcrete));
         bowl.plain.Add(
-            Panel(end, corner, y, y + kRowRise, z + kRowDepth).MirrorX().Paint(kSteps.Shaded(0.72f)));
+            Panel(end, corner, y, y + kRowRise, z + kRowDepth).MirrorX().Paint(kRisers));
 
         for (int place = -last, first = -last; place <= last + 1; ++place) {
             if (place <= last && !IsAisle(place)) continue;

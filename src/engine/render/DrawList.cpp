@@ -22,6 +22,12 @@ Mat4 FlattenAlong(Vec2 slant) {
 
 }  // namespace
 
+DrawList::Stage DrawList::Item::GetStage() const {
+    if (material->decal) return Stage::decals;
+    if (material->blend != Blend::opaque) return Stage::blended;
+    return material->shading == Shading::unlit && instances.count == 0 ? Stage::backdrop : Stage::models;
+}
+
 void DrawList::Gather(const Camera& camera, Scene& scene) {
     const Lighting& lighting = scene.System<Lighting>();
     eye_ = camera.Owner().Position();
@@ -113,10 +119,9 @@ void DrawList::AddDebugRays(Scene& scene) {
 
 void DrawList::Sort() {
     const auto key = [](const Item& item) {
-        const Material& material = *item.material;
-        if (material.decal) return std::tuple{1, material.order, 0.0f};
-        if (material.blend == Blend::opaque) return std::tuple{0, material.order, item.distance};
-        return std::tuple{2, material.order, -item.distance};
+        const Stage stage = item.GetStage();
+        const float depth = stage == Stage::decals ? 0 : stage == Stage::blended ? -item.distance : item.distance;
+        return std::tuple{stage, item.material->order, depth};
     };
     std::ranges::stable_sort(items_, {}, key);
 }

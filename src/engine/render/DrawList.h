@@ -21,7 +21,11 @@ public:
         bool itself = false, shadow = false, reflection = false;
     };
 
+    /// In drawing order. The backdrop is what is opaque, unlit and drawn once.
+    enum class Stage { backdrop, decals, models, blended };
+
     struct Item {
+        Stage GetStage() const;
         const Material* material = nullptr;
         Appearance appearance;
         float distance = 0;  ///< From the eye to its middle.
@@ -48,7 +52,7 @@ public:
     const Mat4& ViewProjection() const { return viewProjection_; }
     /// Lays world points on the floor where their shadows fall.
     const Mat4& ShadowProjection() const { return shadowProjection_; }
-    /// In drawing order: opaque from near to far, decals, then blended from far to near.
+    /// Stage by stage: what is opaque from near to far, what is blended from far to near.
     const std::vector<Item>& Items() const { return items_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<Instance>& Instances() const { return instances_; }

@@ -20,7 +20,7 @@ struct Lighting : SceneSystem {
 
     /// How far a shadow lies from its caster, in x and z, for each unit of height.
     Vec2 shadowSlant{-0.16f, 0.12f};
-    Color shadow = Rgb(0x2a1430, 0.34f);
+    Color shadow = Rgb(0x241038, 0.4f);
 
     /// How strongly the floor mirrors what casts shadows on it, 0..1, and the height at which that has faded.
     float reflection = 0;

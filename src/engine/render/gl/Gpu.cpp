@@ -102,25 +102,24 @@ Gpu::Gpu() {
     }
 }
 
-void Gpu::Bind(const TexturePtr& texture, bool sharp) {
+void Gpu::Bind(const TexturePtr& texture) {
     TextureCopy& copy = textures_[texture.get()];
     if (!copy.name) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
     // An expired source is a new entry, or a texture that was freed and whose address is in use again.
-    const bool stale = copy.source.expired() || copy.revision != texture->Revision();
-    if (stale) Upload(*texture);
-    if (stale || copy.sharp != sharp) {
-        SetFilter(texture->GetSampling(), sharp);
-        copy = {texture, copy.name, texture->Revision(), sharp};
+    if (copy.source.expired() || copy.revision != texture->Revision()) {
+        Upload(*texture);
+        SetFilter(texture->GetSampling());
+        copy = {texture, copy.name, texture->Revision()};
     }
 }
 
-void Gpu::SetFilter(const Sampling& sampling, bool sharp) const {
-    const GLint mipmapped = sharp ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+void Gpu::SetFilter(const Sampling& sampling) const {
+    const GLint mipmapped = software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : GL_LINEAR);
     if (anisotropy_ > 1)
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sharp ? anisotropy_ : 1);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
 const Gpu::MeshBuffers& Gpu::BuffersOf(const MeshPtr& mesh) {

@@ -27,8 +27,8 @@ public:
     /// Drawing on the processor, where every pixel is dear.
     bool IsSoftware() const { return software_; }
 
-    /// Binds it to the active unit, with premultiplied alpha. `sharp` keeps it crisp when seen at a slant.
-    void Bind(const TexturePtr& texture, bool sharp = false);
+    /// Binds it to the active unit, with premultiplied alpha. 
+    void Bind(const TexturePtr& texture);
     const MeshBuffers& BuffersOf(const MeshPtr& mesh);
     /// Once a frame.
     void ReleaseUnused();
@@ -38,14 +38,14 @@ private:
         std::weak_ptr<const Texture> source;
         GLuint name = 0;
         std::uint32_t revision = 0;
-        bool sharp = false;
+        
     };
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;
         MeshBuffers buffers;
     };
 
-    void SetFilter(const Sampling& sampling, bool sharp) const;
+    void SetFilter(const Sampling& sampling) const;
 
     std::unordered_map<const Texture*, TextureCopy> textures_;
     std::unordered_map<const Mesh*, MeshCopy> meshes_;

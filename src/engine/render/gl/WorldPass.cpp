@@ -20,6 +20,12 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+/// What is blended leaves no depth behind.
+void SetBlending(bool on) {
+    Switch(GL_BLEND, on);
+    glDepthMask(!on);
+}
+
 template <class T>
 void Stream(GLuint buffer, const std::vector<T>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -59,7 +65,7 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
     const Camera* camera = Camera::Active();
     lighting_ = &scene.System<Lighting>();
     size_ = size;
-    smooth_ = smooth;
+    
     const bool multisampled = camera && smooth && multisampler_.Begin(width, height);
 
     glViewport(0, 0, width, height);
@@ -83,25 +89,29 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
 void WorldPass::DrawItems() {
     const Mat4& toClip = list_.ViewProjection();
     const Mat4 onFloor = toClip * Compose(list_.Eye() * kDecalLift, {}, Vec3{1 - kDecalLift});
-    const auto drawThose = [&](const Mat4& matrix, auto wanted) {
-        for (const Item& item : list_.Items()) {
-            if (item.appearance.itself && wanted(*item.material)) DrawSurface(item, matrix);
-        }
-    };
-
     glActiveTexture(GL_TEXTURE0);
-    glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    drawThose(toClip, [](const Material& m) { return !m.decal && m.blend == Blend::opaque; });
-
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawThose(onFloor, [](const Material& m) { return m.decal; });
+
+    // A software renderer fills pixels on other threads once they are flushed, but works through vertices on
+    // this one. So the backdrop, with many pixels and few vertices, is sent off before the models are begun.
+    DrawStage(Stage::backdrop, toClip);
+    DrawStage(Stage::decals, onFloor);
+    glFlush();
+    DrawStage(Stage::models, toClip);
+    glFlush();
+
+    SetBlending(true);
     DrawReflections(onFloor);
     DrawShadows(onFloor);
-    drawThose(toClip, [](const Material& m) { return !m.decal && m.blend != Blend::opaque; });
+    DrawStage(Stage::blended, toClip);
+}
+
+void WorldPass::DrawStage(Stage stage, const Mat4& toClip) {
+    SetBlending(stage == Stage::decals || stage == Stage::blended);
+    for (const Item& item : list_.Items()) {
+        if (item.appearance.itself && item.GetStage() == stage) DrawSurface(item, toClip);
+    }
 }
 
 void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned features) {
@@ -126,7 +136,7 @@ void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned featu
     }
     if (mirrored) glUniform2f(shader.reflectionFade, lighting_->reflection, 1 / lighting_->reflectionHeight);
     if (features & SurfaceShader::stroke) glUniform2f(shader.screen, size_.x, size_.y);
-    if (material.texture) gpu_.Bind(material.texture, smooth_);
+    if (material.texture) gpu_.Bind(material.texture);
 
     const bool insideOut = glm::determinant(glm::mat3{item.model}) < 0;
     glFrontFace(insideOut == mirrored ? GL_CW : GL_CCW);

@@ -13,14 +13,16 @@ class WorldPass {
 public:
     explicit WorldPass(Gpu& gpu);
 
-    /// `smooth` pays for soft edges and finer texture filtering.
+    /// `smooth` pays for smooth edges, and changes nothing else.
     /// Leaves depth, stencil, culling and blending off, and no vertex array bound.
     void Draw(Scene& scene, Vec2 size, bool smooth);
 
 private:
     using Item = DrawList::Item;
+ using Stage = DrawList::Stage;
 
     void DrawItems();
+ void DrawStage(Stage stage, const Mat4& toClip);
     void DrawSurface(const Item& item, const Mat4& toClip, unsigned features = 0);
     void DrawReflections(const Mat4& onFloor);
     void DrawShadows(const Mat4& onFloor);
@@ -36,7 +38,7 @@ private:
     DrawList list_;
     const Lighting* lighting_ = nullptr;
     Vec2 size_;
-    bool smooth_ = false;
+    
 };
 
 }  // namespace engine

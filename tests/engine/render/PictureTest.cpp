@@ -1,0 +1,52 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/modelling/Primitives.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+Color32 DrawnAt(Vec3 point) {
+    const Vec3 at = Camera::Active()->WorldToScreenPoint(point);
+    Color32 pixel;
+    glReadPixels(static_cast<int>(at.x), static_cast<int>(at.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+TEST(Picture, SharedMeshesAndTexturesDrawInOneEngineAfterAnother) {
+    const MeshPtr floor = Quad({60, 60}).Turn(90, kRight).ToMesh();
+    const MeshPtr stack = Box({4, 1, 4}).Repeat(2, {0, 2, 0}).Paint(Rgb(0xff0000)).ToMesh();
+    const MeshPtr cube = Box(Vec3{4}).ToMesh();
+    const MaterialPtr green = MakeMaterial(
+        {.texture = GenerateTexture(3, 5, [](Vec2) { return Rgb(0x00c800); }), .shading = Shading::unlit});
+
+    for (int round = 0; round < 2; ++round) {
+        Engine app{{.width = 320, .height = 180}};
+        app.scene.Define(0, [&](Scene& scene) {
+            scene.System<Lighting>().shadow = {0, 0, 0, 0.5f};
+            scene.System<Lighting>().shadowSlant = {};
+            scene.Create("camera", {0, 25, -30}, LookRotation({0, -20, 30})).Add<Camera>();
+            scene.Create("floor").Add<MeshRenderer>(floor, green).castsShadow = false;
+            scene.Create("stack", {0, 10, 0}).Add<MeshRenderer>(stack);
+            auto& copies = scene.Create("copies").Add<InstancedRenderer>(cube);
+            copies.instances = {{Compose({900, 0, 0})}, {Compose({15, 2, 0}), Rgb(0x0000ff)}};
+            copies.FitBounds();
+        });
+        app.scene.LoadNow(0);
+        app.RunFrame(true);
+
+        EXPECT_EQ(DrawnAt({-15, 0, 0}).g, 200);
+        EXPECT_NEAR(DrawnAt({}).g, 100, 2) << "two boxes cast one shadow";
+        EXPECT_GT(DrawnAt({0, 12, 0}).r, 200);
+        EXPECT_GT(DrawnAt({15, 4, 0}).b, 200);
+        EXPECT_LT(DrawnAt({15, 4, 0}).r, 60);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+}
+
+}  // namespace
+}  // namespace engine
