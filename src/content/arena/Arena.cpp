@@ -85,7 +85,7 @@ void AddFloor(Scenery& scenery) {
     scenery.AddSolid(InLight(around, FloorLight), {}, Scenery::ground);
 
     scenery.AddPaint(InLight(SurroundStars().Paint(kWhite.WithAlpha(0.1f)), FloorLight));
- AddMarkings(scenery, {.lines = kWhite,
+    AddMarkings(scenery, {.lines = kWhite,
                           .key = Rgb(0x12b8c4, 0.92f),
                           .apronEdge = kGold,
                           .arc = Rgb(0xc8752e, 0.26f),

@@ -12,7 +12,7 @@ namespace {
 using namespace palette;
 
 constexpr Vec2 kSize{Hoop::kBoardSize.x, Hoop::kBoardSize.y};
-constexpr float kPixelsPerUnit = 24;
+constexpr Vec2 kPictureSize{512, 256};
 /// Where the cracks start, from the board's centre.
 constexpr Vec2 kImpact{0, -1};
 /// How far from there to the edge each ring of cracks lies.
@@ -45,8 +45,8 @@ std::vector<Outline> CrackedPieces() {
 }
 
 MaterialPtr Glass(const std::vector<Outline>& cracks) {
-    Canvas canvas(kSize.x * kPixelsPerUnit, kSize.y * kPixelsPerUnit);
-    canvas.Scale({kPixelsPerUnit, -kPixelsPerUnit});
+    Canvas canvas(kPictureSize.x, kPictureSize.y);
+    canvas.Scale(kPictureSize / Vec2{kSize.x, -kSize.y});
     canvas.Translate({kSize.x / 2, -kSize.y / 2});
 
     const float haze = cracks.empty() ? 0.3f : 0.5f;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kPadding = Rgb(0x19c6cc);
+constexpr Color kPadding = Rgb(0xffc62e);
 constexpr Color kRimColor = Rgb(0xff5a1a);
 
 // From the base's spot on the floor.
@@ -34,14 +34,14 @@ Shape Stand() {
         BevelledBox({kBaseSize.x + 0.3f, 1.4f, kBaseSize.z + 0.3f}, 0.6f).Move(kUp * 0.7f).Paint(kNavy));
 
     const Shape badge =
-        Disc(2.7f).Paint(kWhite).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kBlue));
+        Disc(2.7f).Paint(kNavy).Add(Polygon(Star(5, 2.3f, 1)).Move({0, 0, -0.06f}).Paint(kWhite));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.z / 2 - 0.06f}));
     stand.Add(Shape{badge}.Move({0, 4.8f, -kBaseSize.x / 2 - 0.06f}).Turn(90, kUp).MirrorX());
 
     const auto up = [](float share) { return Lerp(kPostFoot, kElbow, share); };
     stand.Add(Beam(kPostFoot, up(0.8f), kPostSection, 0.6f).Paint(kPadding));
     for (const float share : {0.56f, 0.66f})
-        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.3f, 0.3f).Paint(kWhite));
+        stand.Add(Beam(up(share), up(share + 0.055f), kPostSection + 0.3f, 0.3f).Paint(kNavy));
     stand.Add(Beam(up(0.75f), kElbow, {2.6f, 2.6f}, 0.4f).Paint(kSteel));
     stand.Add(Rod({1.6f, 8, 6.5f}, kElbow + Vec3{1.1f, -1, 1}, 0.45f).Paint(kSteel).MirrorX());
     return stand.ShadeByHeight(0, 7, 0.72f);

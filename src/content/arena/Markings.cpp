@@ -69,8 +69,7 @@ Shape AtBothEnds(Shape shape) {
 Shape Lettering() {
     const Shape word = Quad({kLetteringHeight * signs::kWordmarkAspect, kLetteringHeight});
     Shape all = Shape{word}.Move({0, -kHalf.y - kApronWidth / 2, 0});
-    all.Add(Shape{word}.Scale(0.62f).Move({-kHalf.x * 0.6f, kHalf.y + kApronWidth / 2, 0}).Repeat(2, {kHalf.x * 1.2f, 0, 0}));
- const Shape beside =
+    const Shape beside =
         Shape{word}.Move({-kHalf.y / 2, kHalf.x + kApronWidth / 2, 0}).Repeat(2, {kHalf.y, 0, 0});
     return all.Add(AtBothEnds(Shape{beside}.Turn(90, kForward)));
 }

@@ -94,9 +94,9 @@ TexturePtr Scoreboard() {
 
 TexturePtr Emblem() {
     // Finer than the other signs, since every first run starts on it.
- Canvas canvas(1024, 1024);
- canvas.Scale(2);
- canvas.Translate({256, 256});
+    Canvas canvas(1024, 1024);
+    canvas.Scale(2);
+    canvas.Translate({256, 256});
     canvas.Fill(Path::Circle({}, 254), kBlue);
     PaintRays(canvas, {}, 220, kWhite.WithAlpha(0.12f));
     canvas.Stroke(Path::Circle({}, 228), kTeal, 16);

@@ -20,6 +20,6 @@ TexturePtr Scoreboard();
 TexturePtr Emblem();
 /// The game's name in white on a clear ground.
 TexturePtr Wordmark();
-inline constexpr float kWordmarkAspect = 6;
+inline constexpr float kWordmarkAspect = 8;
 
 }  // namespace content::signs

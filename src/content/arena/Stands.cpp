@@ -108,8 +108,7 @@ void AddRows(Bowl& bowl, const Side& side) {
         const int last = LastPlace(side, row);
         const float end = (last + 0.5f) * kSeatPitch, corner = side.halfLength + z + kRowDepth;
         bowl.plain.Add(MitredShelf(side, y, z, z + kRowDepth).Paint(kConcrete));
-        bowl.plain.Add(
-            Panel(end, corner, y, y + kRowRise, z + kRowDepth).MirrorX().Paint(kRisers));
+        bowl.plain.Add(Panel(end, corner, y, y + kRowRise, z + kRowDepth).MirrorX().Paint(kRisers));
 
         for (int place = -last, first = -last; place <= last + 1; ++place) {
             if (place <= last && !IsAisle(place)) continue;

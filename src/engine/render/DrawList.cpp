@@ -120,7 +120,9 @@ void DrawList::AddDebugRays(Scene& scene) {
 void DrawList::Sort() {
     const auto key = [](const Item& item) {
         const Stage stage = item.GetStage();
-        const float depth = stage == Stage::decals ? 0 : stage == Stage::blended ? -item.distance : item.distance;
+        const float depth = stage == Stage::decals    ? 0
+                            : stage == Stage::blended ? -item.distance
+                                                      : item.distance;
         return std::tuple{stage, item.material->order, depth};
     };
     std::ranges::stable_sort(items_, {}, key);

@@ -9,7 +9,9 @@ namespace {
 float Volume(const Shape& shape) {
     double volume = 0;
     for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
-        const auto corner = [&](int n) { return shape.vertices[shape.indices[i + n]].position + Vec3{11, 17, 23}; };
+        const auto corner = [&](int n) {
+            return shape.vertices[shape.indices[i + n]].position + Vec3{11, 17, 23};
+        };
         volume += Dot(corner(0), Cross(corner(1) - corner(0), corner(2) - corner(0))) / 6;
     }
     return static_cast<float>(volume);
@@ -18,9 +20,11 @@ float Volume(const Shape& shape) {
 bool NormalsAgreeWithFaces(const Shape& shape) {
     for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
         const auto corner = [&](int n) { return shape.vertices[shape.indices[i + n]]; };
-        const Vec3 face = Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 face =
+            Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         for (int n = 0; n < 3; ++n) {
-            if (!(Dot(face, corner(n).normal) > 0) || std::abs(Length(corner(n).normal) - 1) > 1e-3f) return false;
+            if (!(Dot(face, corner(n).normal) > 0) || std::abs(Length(corner(n).normal) - 1) > 1e-3f)
+                return false;
         }
     }
     return true;
@@ -48,7 +52,10 @@ TEST(Shape, SolidsAreClosedAndFaceOutward) {
         {"concave extrusion", Extrude(letterL, 2), 8},
         {"mirrored", Box({1, 1, 1}).Move({2, 0, 0}).MirrorX(), 2},
         {"squashed", Sphere(1, 48).Scale({-3, 0.25f, 1}), kPi},
-        {"warped", Box({1, 1, 1}).Warp([](Vec3 p) { return Vec3{p.z, p.y * 2, -p.x}; }), 2},
+        {"warped", Box({1, 1, 1}).Warp([](Vec3 p) {
+             return Vec3{p.z, p.y * 2, -p.x};
+         }),
+         2},
     };
     for (const auto& [name, shape, volume] : cases) {
         EXPECT_NEAR(Volume(shape), volume, volume * 0.02f) << name;

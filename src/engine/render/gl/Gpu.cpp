@@ -118,8 +118,7 @@ void Gpu::Bind(const TexturePtr& texture) {
 void Gpu::SetFilter(const Sampling& sampling) const {
     const GLint mipmapped = software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapped : GL_LINEAR);
-    if (anisotropy_ > 1)
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+    if (anisotropy_ > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
 const Gpu::MeshBuffers& Gpu::BuffersOf(const MeshPtr& mesh) {

@@ -27,7 +27,7 @@ public:
     /// Drawing on the processor, where every pixel is dear.
     bool IsSoftware() const { return software_; }
 
-    /// Binds it to the active unit, with premultiplied alpha. 
+    /// Binds it to the active unit, with premultiplied alpha.
     void Bind(const TexturePtr& texture);
     const MeshBuffers& BuffersOf(const MeshPtr& mesh);
     /// Once a frame.
@@ -38,7 +38,6 @@ private:
         std::weak_ptr<const Texture> source;
         GLuint name = 0;
         std::uint32_t revision = 0;
-        
     };
     struct MeshCopy {
         std::weak_ptr<const Mesh> source;

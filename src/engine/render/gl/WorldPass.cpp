@@ -65,7 +65,7 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
     const Camera* camera = Camera::Active();
     lighting_ = &scene.System<Lighting>();
     size_ = size;
-    
+
     const bool multisampled = camera && smooth && multisampler_.Begin(width, height);
 
     glViewport(0, 0, width, height);

@@ -19,10 +19,10 @@ public:
 
 private:
     using Item = DrawList::Item;
- using Stage = DrawList::Stage;
+    using Stage = DrawList::Stage;
 
     void DrawItems();
- void DrawStage(Stage stage, const Mat4& toClip);
+    void DrawStage(Stage stage, const Mat4& toClip);
     void DrawSurface(const Item& item, const Mat4& toClip, unsigned features = 0);
     void DrawReflections(const Mat4& onFloor);
     void DrawShadows(const Mat4& onFloor);
@@ -38,7 +38,6 @@ private:
     DrawList list_;
     const Lighting* lighting_ = nullptr;
     Vec2 size_;
-    
 };
 
 }  // namespace engine
