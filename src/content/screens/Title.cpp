@@ -13,12 +13,21 @@ using namespace anchors;
 
 constexpr float kFloorHeight = 150;
 
+/// Fills `area` with a smooth brush by painting it small and stretching it, which is far quicker.
+void Wash(Canvas& canvas, Rect area, const Brush& brush) {
+    constexpr glm::ivec2 kPixels{160, 90};
+    Canvas small(kPixels.x, kPixels.y);
+    small.Scale(Vec2(kPixels) / area.Size());
+    small.Translate(-area.Min());
+    small.Fill(brush);
+    canvas.Picture(*small.ToTexture(), area);
+}
+
 /// Beams of light over a maple floor.
 void PaintBackdrop(Canvas& canvas, Rect area) {
     constexpr int kBeams = 18;
     const Vec2 centre = area.At({0.5f, 0.42f});
-    canvas.Fill(
-        Brush::Radial(centre, area.width * 0.6f, {{0, Rgb(0x4a5fd6)}, {0.5f, Rgb(0x27328a)}, {1, kInk}}));
+    Wash(canvas, area, Brush::Radial(centre, area.width * 0.6f, {{0, Rgb(0x4a5fd6)}, {0.5f, Rgb(0x27328a)}, {1, kInk}}));
     for (int i = 0; i < kBeams; ++i) {
         canvas.Placed(centre, 360.0f * i / kBeams, area.width, [&] {
             canvas.Fill(Path::Polygon({{}, {1, -0.085f}, {1, 0.085f}}), kWhite.WithAlpha(0.04f));
@@ -27,8 +36,7 @@ void PaintBackdrop(Canvas& canvas, Rect area) {
 
     const Rect floor{0, area.height - kFloorHeight, area.width, kFloorHeight};
     canvas.Clip(Path::Box(floor));
-    canvas.Fill(
-        Brush::Radial(floor.At({0.5f, 0.3f}), area.width * 0.6f, {{0, Rgb(0xf3c382)}, {1, Rgb(0xb06f35)}}));
+    Wash(canvas, floor, Brush::Radial(floor.At({0.5f, 0.3f}), area.width * 0.6f, {{0, Rgb(0xf3c382)}, {1, Rgb(0xb06f35)}}));
     for (int plank = -24; plank <= 24; ++plank) {
         const Path joint =
             Path::Line({{centre.x + plank * 44, floor.y}, {centre.x + plank * 84, area.height}});
