@@ -27,7 +27,8 @@ void Wash(Canvas& canvas, Rect area, const Brush& brush) {
 void PaintBackdrop(Canvas& canvas, Rect area) {
     constexpr int kBeams = 18;
     const Vec2 centre = area.At({0.5f, 0.42f});
-    Wash(canvas, area, Brush::Radial(centre, area.width * 0.6f, {{0, Rgb(0x4a5fd6)}, {0.5f, Rgb(0x27328a)}, {1, kInk}}));
+    Wash(canvas, area,
+         Brush::Radial(centre, area.width * 0.6f, {{0, Rgb(0x4a5fd6)}, {0.5f, Rgb(0x27328a)}, {1, kInk}}));
     for (int i = 0; i < kBeams; ++i) {
         canvas.Placed(centre, 360.0f * i / kBeams, area.width, [&] {
             canvas.Fill(Path::Polygon({{}, {1, -0.085f}, {1, 0.085f}}), kWhite.WithAlpha(0.04f));
@@ -36,7 +37,8 @@ void PaintBackdrop(Canvas& canvas, Rect area) {
 
     const Rect floor{0, area.height - kFloorHeight, area.width, kFloorHeight};
     canvas.Clip(Path::Box(floor));
-    Wash(canvas, floor, Brush::Radial(floor.At({0.5f, 0.3f}), area.width * 0.6f, {{0, Rgb(0xf3c382)}, {1, Rgb(0xb06f35)}}));
+    Wash(canvas, floor,
+         Brush::Radial(floor.At({0.5f, 0.3f}), area.width * 0.6f, {{0, Rgb(0xf3c382)}, {1, Rgb(0xb06f35)}}));
     for (int plank = -24; plank <= 24; ++plank) {
         const Path joint =
             Path::Line({{centre.x + plank * 44, floor.y}, {centre.x + plank * 84, area.height}});
