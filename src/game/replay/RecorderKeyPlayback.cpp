@@ -106,7 +106,8 @@ void Recorder::PrepareMove(const Row& from, const Row& to) {
 }
 
 void Recorder::CamMoveTowards() {
-    percent = InverseLerp(frameStart, frameEnd, frame);
+    // Playing advances by an uneven number of whole frames, which would make the move judder.
+    percent = InverseLerp(frameStart, frameEnd, StateIs(RecordingState::playing) ? frameTime : frame);
     if (!camFollow->dontUse || !camLook->dontUse) return;
     cam->SetPosition(Lerp(startMove, endMove, percent));
     cam->SetLocalRotation(Lerp(startRot, endRot, percent));
