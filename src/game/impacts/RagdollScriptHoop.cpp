@@ -6,9 +6,12 @@
 #include "game/impacts/CrowdSoundController.h"
 #include "game/impacts/RagdollScript.h"
 #include "game/impacts/Score.h"
+#include "game/replay/Recorder.h"
 
 namespace game {
 namespace {
+
+constexpr std::string_view kSpringBack = "SpringBack";
 
 constexpr float kFullBendDrop = 16;  ///< Hips this far below the rim bend it fully.
 constexpr float kArmBendRate = 4;
@@ -33,12 +36,15 @@ struct Bounce {
 }  // namespace
 
 void RagdollScript::OnAfterFrame() {
+    // The replay poses the rim and the arm itself.
+    if (Recorder::Watching()) return StopRoutines(kSpringBack);
+
     if ((startRightHandHinge || startLeftHandHinge) && !removedFromRim) {
         BendRim();
         BendGoalArm();
         RollBackboardBreak();
     }
-    if (removedFromRim) StartRoutine(OffRim());
+    if (removedFromRim) StartRoutine(kSpringBack, OffRim());
     if (startLeftHandHinge && m_LFixedJoint)
         leftHand->SetPosition(rimPivot->TransformPoint(lHangHandLocalPos));
     if (startRightHandHinge && m_RFixedJoint)
@@ -79,7 +85,7 @@ Routine RagdollScript::OffRim() {
     newScale = 0;
     rimBentRot = rimPivot->Rotation();
     goalArmBentRot = goalArm->Rotation();
-    StartRoutine(ArmBounce());
+    StartRoutine(kSpringBack, ArmBounce());
     while (newScale < 1) {
         newScale = MoveTowards(newScale, 1, kRimReturnRate * FrameTime());
         // Its rest turns with the arm, which is still swinging; otherwise the rim would stay crooked.
