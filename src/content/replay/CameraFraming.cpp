@@ -3,7 +3,7 @@
 #include "content/World.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/replay/FollowTargetFromHere.h"
+#include "game/replay/Recorder.h"
 #include "game/replay/SideViewCameraLook.h"
 #include "game/replay/SmoothLookFrame.h"
 
@@ -15,6 +15,7 @@ namespace {
 constexpr Vec3 kFocusOverHips{0, 2.5f, 0};
 constexpr float kFocusEaseRate = 14;
 constexpr float kFocusSlack = 3;
+constexpr float kSetOff = 3;  ///< From the start spot.
 
 // The game camera looks along the line to a point behind the hoop, which stays level through the hang.
 constexpr Vec3 kBehindHoop = world::kRimCentre + Vec3{0, -9, 22};
@@ -84,19 +85,28 @@ float HalfHeightAtOne(const Component& onCamera) {
 
 }  // namespace
 
+// The replay shows the ragdoll throughout, but is framed as the run was.
+bool CameraAim::BeforeRagdoll() const {
+    return Recorder::Watching() ? recorder->frame <= lastAnimatedSample_ : athlete->IsActiveSelf();
+}
+
 Vec3 CameraAim::Chest() const {
-    return (athlete->IsActiveSelf() ? athlete : ragdollHips)->Position() + kFocusOverHips;
+    const Transform* root = athlete->IsActiveSelf() ? athlete : recorder->ragdollBoneSource;
+    return (BeforeRagdoll() ? root : ragdollHips)->Position() + kFocusOverHips;
 }
 
 void CameraAim::Snap() {
-    focus_ = Chest();
+    focus_ = start_ = Chest();
     PlaceTargets();
 }
 
 void CameraAim::OnAfterFrame() {
+    if (athlete->IsActiveSelf()) lastAnimatedSample_ = recorder->index;
     const Vec3 chest = Chest();
     focus_ = MoveTowards(chest, Lerp(focus_, chest, kFocusEaseRate * FrameTime()), kFocusSlack);
-    pullOut_ = Lerp(pullOut_, athlete->IsActiveSelf() ? 1 : kRagdollPullOut, kPullOutRate * FrameTime());
+    // A run in the jump-key mode and a jump from standing are not announced to the side camera.
+    if (!sideView->running && Distance(chest, start_) > kSetOff) sideView->Run();
+    pullOut_ = Lerp(pullOut_, BeforeRagdoll() ? 1 : kRagdollPullOut, kPullOutRate * FrameTime());
     PlaceTargets();
 }
 
@@ -121,14 +131,13 @@ void CameraAim::PlaceTargets() {
 }
 
 void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
-    const bool shown = athlete->IsActiveSelf();
-    if (shown && focus_.y > kAirborneFocus) {
+    if (BeforeRagdoll() && focus_.y > kAirborneFocus) {
         const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
         swing_ =
             Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
         return;
     }
-    if (shown) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
+    if (athlete->IsActiveSelf()) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
     swing_ = Lerp(swing_, 0, kSwingBackRate * FrameTime());
 }
 

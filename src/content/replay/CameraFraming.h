@@ -3,6 +3,7 @@
 #include "content/Content.h"
 
 namespace game {
+class Recorder;
 class SideViewCameraLook;
 class SmoothLookFrame;
 }  // namespace game
@@ -19,7 +20,8 @@ public:
     std::vector<Transform*> gameTargets, sideTargets;
     SmoothLookFrame* gameCam = nullptr;
     SideViewCameraLook* sideView = nullptr;
-    REQUIRED_REFERENCES(athlete, ragdollHips, body, gameCam, sideView)
+    Recorder* recorder = nullptr;
+    REQUIRED_REFERENCES(athlete, ragdollHips, body, gameCam, sideView, recorder)
 
     /// Puts the targets on the body, without easing.
     void Snap();
@@ -27,12 +29,14 @@ public:
     void OnAfterFrame() override;
 
 private:
+    bool BeforeRagdoll() const;
     Vec3 Chest() const;
     void PlaceTargets();
     void SwingBehindAthlete(Vec3 fromBody);
 
-    Vec3 focus_;
+    Vec3 start_, focus_;
     float pullOut_ = 1;
+    int lastAnimatedSample_ = 0;
     float heading_ = 0;  ///< The athlete's, when it left the floor.
     float swing_ = 0;    ///< Of the side camera around the body.
 };

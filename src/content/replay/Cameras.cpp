@@ -131,6 +131,7 @@ void WireCameraSwitch(CameraSwitch& cameraSwitch, const Court& court) {
 
 void WireCameras(Court& court) {
     court.sideView->score = court.score;
+    court.camSwitch->Owner().Get<CameraAim>()->recorder = court.recorder;
     WireCameraSwitch(*court.camSwitch, court);
     court.camSwitch->state = court.state;
     court.camSwitch->mainCamJumpButton = court.player.mainButtons.jump;

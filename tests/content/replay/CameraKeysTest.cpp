@@ -15,7 +15,8 @@ class CameraKeysTest : public ReplayTest {
 protected:
     CameraKeysTest() {
         Start(0);
-        Play("tap @cameraButton" + kTakeOff + "until samples > 400 within 8\ntap @replayButton\ntap @cameraMenu");
+        Play("tap @cameraButton" + kTakeOff +
+             "until samples > 400 within 8\ntap @replayButton\ntap @cameraMenu");
     }
 
     void Key(int frame, int cutOrMove, float height, float fieldOfView = 60) {

@@ -23,7 +23,8 @@ protected:
         const auto add = [&](const Object* named, const Object* posed) {
             poses.push_back({named, posed->Position(), posed->Rotation()});
         };
-        const auto& bones = recorder->player->IsActive() ? recorder->characterBones2 : recorder->ragdollBones2;
+        const auto& bones =
+            recorder->player->IsActive() ? recorder->characterBones2 : recorder->ragdollBones2;
         for (std::size_t i = 0; i < bones.size(); ++i) add(recorder->ragdollBones2[i], bones[i]);
         for (const Object* object : {recorder->ball, recorder->rimPivot}) add(object, object);
         for (const auto& object : scene.Objects()) {
@@ -61,8 +62,12 @@ TEST_F(PlaybackTest, ShowsTheRunAsItHappened) {
         ShowFrame(sample);
         ASSERT_EQ(Poses().size(), poses.size()) << "at sample " << sample;
         for (const Pose& pose : poses) {
-            ASSERT_LT(Distance(pose.object->Position(), pose.position), 0.05f) << pose.object->name << " at " << sample;
-            ASSERT_LT(Angle(pose.object->Rotation(), pose.rotation), 0.5f) << pose.object->name << " at " << sample;
+            // The dribble nudges the ball after a frame has been drawn and sampled.
+            const float slack = pose.object == recorder->ball ? 0.5f : 0.05f;
+            ASSERT_LT(Distance(pose.object->Position(), pose.position), slack)
+                << pose.object->name << " at " << sample;
+            ASSERT_LT(Angle(pose.object->Rotation(), pose.rotation), 0.5f)
+                << pose.object->name << " at " << sample;
         }
     }
 }
