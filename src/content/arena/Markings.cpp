@@ -76,11 +76,6 @@ Shape Lettering() {
 
 }  // namespace
 
-Shape InLight(Shape shape, const std::function<Color(Vec3)>& light) {
-    for (Vertex& vertex : shape.vertices) vertex.color = vertex.color * light(vertex.position);
-    return shape;
-}
-
 void AddMarkings(Scenery& scenery, const CourtPaint& paint) {
     const auto onCourt = [&](Shape flat) { return InLight(Laid(flat.Move({kCourtCentre, 0})), paint.light); };
 

@@ -20,7 +20,4 @@ struct CourtPaint {
 /// Paints the lines, the keys, the centre emblem and the lettering on the apron.
 void AddMarkings(Scenery& scenery, const CourtPaint& paint);
 
-/// Multiplies a shape's colours by the light at each vertex.
-Shape InLight(Shape shape, const std::function<Color(Vec3)>& light);
-
 }  // namespace content

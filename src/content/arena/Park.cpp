@@ -67,9 +67,11 @@ void AddGround(Scenery& scenery) {
         vertex.uv = (Vec2{vertex.position.x, vertex.position.z} - pavingMin) / kPavingWidth;
     scenery.AddSolid(paving, Slabs(), Scenery::ground);
 
-    AddMarkings(
-        scenery,
-        {.lines = kWhite, .key = kGold, .apronEdge = kWhite, .arc = Rgb(0x1cc8c0, 0.7f), .light = Sunlight});
+    AddMarkings(scenery, {.lines = kWhite,
+                          .key = Rgb(0x7a5ce6),
+                          .apronEdge = kWhite,
+                          .arc = Rgb(0x1cc8c0, 0.7f),
+                          .light = Sunlight});
 }
 
 TexturePtr Bricks() {
@@ -96,8 +98,9 @@ TexturePtr Wire() {
 }
 
 void AddFence(Scenery& scenery) {
-    constexpr float kDiamond = 5, kSignHeight = 9;
+    constexpr float kDiamond = 5, kSignHeight = 9, kBoardShare = 1.0f / signs::kBoardCount;
     const TexturePtr bricks = Bricks(), wire = Wire(), boards = signs::Boards();
+    int nextBoard = 0;
     for (const Side& side : Sides()) {
         const float half = side.halfLength;
         const int spans = static_cast<int>(std::lround(2 * half / kPostSpacing));
@@ -113,9 +116,9 @@ void AddFence(Scenery& scenery) {
 
         Shape signs;
         for (int i = 0; i < 2; ++i) {
-            const float first = 0.25f * (half > 200 ? 2 * i + 1 : 2 * i);
-            signs.Add(Quad({kSignHeight * signs::kBoardsAspect / 4, kSignHeight})
-                          .MapUv({first, 0.02f}, {first + 0.25f, 0.98f})
+            const float first = kBoardShare * nextBoard++;
+            signs.Add(Quad({kSignHeight * signs::kBoardsAspect * kBoardShare, kSignHeight})
+                          .MapUv({first, 0.02f}, {first + kBoardShare, 0.98f})
                           .Move({(i - 0.5f) * half, 17, -0.2f}));
         }
         scenery.AddSolid(signs.Apply(side.ToWorld()), boards);

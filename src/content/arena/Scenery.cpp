@@ -38,6 +38,11 @@ void Scenery::AddLines(const Shape& shape) {
     Add(shape, {.shading = Shading::stroke, .blend = Blend::alpha, .decal = true, .order = -1});
 }
 
+Shape InLight(Shape shape, const std::function<Color(Vec3)>& light) {
+    for (Vertex& vertex : shape.vertices) vertex.color = vertex.color * light(vertex.position);
+    return shape;
+}
+
 Shape Laid(Shape flat) {
     // Not quite `Turn`, whose rounding would leave it a hair off the floor.
     const auto lay = [](Vec3 v) { return Vec3{v.x, -v.z, v.y}; };

@@ -41,6 +41,8 @@ private:
 const Scenery& ArenaScenery();
 const Scenery& ParkScenery();
 
+/// Multiplies a shape's colours by the light at each vertex.
+Shape InLight(Shape shape, const std::function<Color(Vec3)>& light);
 /// Lays a flat shape on the floor: its y becomes z.
 Shape Laid(Shape flat);
 /// A level sheet between two corners (x, z), in cells small enough to carry baked light.

@@ -42,11 +42,11 @@ TexturePtr Boards() {
         const char* text;
         Color ground, letters, trim;
     };
-    constexpr Board kBoards[] = {{"RIMSHOT", kViolet, kWhite, kGold},
-                                 {"HANG TIME", kNavy, kTeal, kWhite},
-                                 {"BIG AIR", kBlue, kWhite, kTeal},
-                                 {"FLIP & JAM", kNavy, kGold, kRed}};
-    constexpr float kHeight = 64, kWidth = kHeight * kBoardsAspect / std::size(kBoards);
+    constexpr Board kBoards[kBoardCount] = {{"RIMSHOT", kViolet, kWhite, kGold},
+                                            {"HANG TIME", kNavy, kTeal, kWhite},
+                                            {"BIG AIR", kBlue, kWhite, kTeal},
+                                            {"FLIP & JAM", kNavy, kGold, kRed}};
+    constexpr float kHeight = 64, kWidth = kHeight * kBoardsAspect / kBoardCount;
 
     Canvas canvas(kHeight * kBoardsAspect, kHeight);
     for (const Board& board : kBoards) {

@@ -8,6 +8,7 @@ namespace content::signs {
 
 /// A row of boards that repeats sideways.
 TexturePtr Boards();
+inline constexpr int kBoardCount = 4;
 inline constexpr float kBoardsAspect = 32;
 
 /// Pennants side by side, on a clear ground.

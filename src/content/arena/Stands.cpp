@@ -127,7 +127,7 @@ void AddRows(Bowl& bowl, const Side& side) {
 
 /// A band of whole boards, with the first of the picture in the middle.
 Shape BoardBand(const Side& side, float bottom, float height, float z) {
-    constexpr float kBoardsInPicture = 4;
+    constexpr float kBoardsInPicture = signs::kBoardCount;
     const float boardLength = height * signs::kBoardsAspect / kBoardsInPicture;
     const float boardsEachWay = std::round((side.halfLength + z) / boardLength - 0.5f) + 0.5f;
     const Vec2 u = (Vec2{-boardsEachWay, boardsEachWay} + 0.5f) / kBoardsInPicture;

@@ -12,10 +12,10 @@ struct Lighting : SceneSystem {
 
     Color background = Rgb(0x10162e);
 
-    Vec3 toKey = Normalized(Vec3{0.45f, 0.8f, -0.4f});  ///< Unit vector toward the main light.
-    Color key{0.56f, 0.50f, 0.40f};
-    Color sky{0.60f, 0.63f, 0.72f};     ///< Fill on what faces up.
-    Color ground{0.56f, 0.47f, 0.44f};  ///< Fill on what faces down.
+    Vec3 toKey = Normalized(Vec3{0.45f, 0.7f, -0.52f});  ///< Unit vector toward the main light.
+    Color key{0.54f, 0.49f, 0.40f};
+    Color sky{0.63f, 0.66f, 0.76f};     ///< Fill on what faces up.
+    Color ground{0.60f, 0.52f, 0.50f};  ///< Fill on what faces down.
     Color rim{0.20f, 0.25f, 0.34f};     ///< Added where a surface turns away from the eye.
 
     /// How far a shadow lies from its caster, in x and z, for each unit of height.

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// In half sizes: a sprite rarely fills its square.
+constexpr float kFloorClearance = 0.75f;
+
 Vec3 DirectionInCone(Random& random, float degrees) {
     const float up = random.Float(std::cos(Radians(degrees)), 1);
     const float around = random.Float(0, 2 * kPi);
@@ -115,9 +118,11 @@ void ParticleSystem::Submit(DrawList& list) const {
         const float age = AgeOf(particle);
         if (age < 0) continue;
         const float share = age / particle.life;
-        const Vec3 centre = Owner().TransformPoint(particle.start + particle.velocity * Travel(e.drag, age)) -
-                            kUp * (scale * e.gravity * Fall(e.drag, age));
+        Vec3 centre = Owner().TransformPoint(particle.start + particle.velocity * Travel(e.drag, age)) -
+                      kUp * (scale * e.gravity * Fall(e.drag, age));
         const float half = scale * particle.size / 2 * Lerp(1, e.growth, 1 - std::pow(1 - share, 3.0f));
+
+        if (e.staysAboveFloor) centre.y = std::max(centre.y, half * kFloorClearance);
 
         const Quat plane = e.facing == Emission::Facing::up ? AngleAxis(90, kRight) : list.EyeRotation();
         const Quat turn = plane * AngleAxis(particle.angle + particle.spin * age, kForward);

@@ -37,6 +37,9 @@ struct Emission {
     Facing facing = Facing::camera;
     float stretch = 0.04f;  ///< For `Facing::velocity`: seconds of travel that its length shows.
 
+    /// Keeps each sprite above y = 0, where the floor would cut a straight edge through a large one.
+    bool staysAboveFloor = false;
+
     std::vector<Color> colors{Color{}};  ///< Evenly spaced over a particle's life.
     std::vector<Color> palette;          ///< If given, each particle is also tinted by one of these.
     std::uint64_t seed = 1;
