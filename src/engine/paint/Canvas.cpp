@@ -110,13 +110,6 @@ void Canvas::Stroke(const Path& path, const Brush& brush, float width, float das
     cairo_stroke(surface_->cairo);
 }
 
-void Canvas::Erase(const Path& path) {
-    Save();
-    cairo_set_operator(surface_->cairo, CAIRO_OPERATOR_CLEAR);
-    Fill(path, Color{});
-    Restore();
-}
-
 void Canvas::Text(std::string_view line, Vec2 at, const TextStyle& style, const Brush& brush) {
     cairo_t* cairo = surface_->cairo;
     const float drop = CapitalHeight(style.font) * style.size / 2;

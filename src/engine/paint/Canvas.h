@@ -56,8 +56,6 @@ public:
     void Fill(const Path& path, const Brush& brush);
     /// With round ends and joins; `dash` above 0 gives dashes and gaps of that length.
     void Stroke(const Path& path, const Brush& brush, float width, float dash = 0);
-    /// Makes the inside of `path` transparent again.
-    void Erase(const Path& path);
     /// One line. `at` is halfway up its capitals, at the end or the middle that `style.align` names.
     void Text(std::string_view line, Vec2 at, const TextStyle& style, const Brush& brush);
     void Icon(char32_t codePoint, Vec2 centre, float size, const Brush& brush);

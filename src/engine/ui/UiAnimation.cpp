@@ -18,7 +18,7 @@ void UiAnimation::OnEnable() {
 void UiAnimation::OnAnimate() {
     if (!playing_) return;
     const float length = keys_.back().time;
-    time_ += realTime ? kRealFrameTime : FrameTime();
+    time_ += kRealFrameTime;
     if (loop && length > 0)
         time_ = std::fmod(time_, length);
     else if (time_ >= length)

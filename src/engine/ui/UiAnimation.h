@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Eases its object's `UiRect` from key to key. It plays from the start whenever it is enabled.
+/// Eases its object's `UiRect` from key to key, in real time. It plays from the start whenever it is enabled.
 class UiAnimation : public Component {
 public:
     struct Key {
@@ -22,8 +22,6 @@ public:
     explicit UiAnimation(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
     bool loop = false;
-    /// Runs at the same pace whatever the time scale.
-    bool realTime = true;
 
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
