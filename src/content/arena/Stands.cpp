@@ -19,6 +19,8 @@ constexpr float kBackrestTop = 8;
 constexpr float kBoardsHeight = kWallHeight - 1.6f;
 constexpr float kRibbonHeight = 15;
 constexpr float kBoxesFloor = kStandsHeight + kRibbonHeight + 6;
+constexpr float kBay = kPlacesPerSection * kSeatPitch;
+constexpr float kBackWallThickness = 20;
 constexpr Vec2 kBannerSize{26, 52};
 
 /// One seat in grey, to be tinted: its cushion from above in the lower half, its backrest in the upper.
@@ -88,13 +90,13 @@ Shape SeatRun(int first, int last, int row) {
 
 Shape AisleSteps(int place, int row) {
     const float left = (place - 0.5f) * kSeatPitch, right = left + kSeatPitch;
-    const float y = RowHeight(row), z = row * kRowDepth;
+    // Just above the tread, which runs on under the aisle.
+    const float y = RowHeight(row) + 0.1f, z = row * kRowDepth;
     const float middle = z + kRowDepth / 2, step = y + kRowRise / 2;
-    Shape steps = Shelf(left, right, y + 0.1f, z, middle)
-                      .Add(Shelf(left, right, step, middle, z + kRowDepth))
-                      .Paint(kSteps);
+    Shape steps =
+        Shelf(left, right, y, z, middle).Add(Shelf(left, right, step, middle, z + kRowDepth)).Paint(kSteps);
     Shape risers =
-        Panel(left, right, y, step, middle).Add(Panel(left, right, step, y + kRowRise, z + kRowDepth - 0.2f));
+        Panel(left, right, y, step, middle).Add(Panel(left, right, step, y + kRowRise, z + kRowDepth));
     return steps.Add(risers.Paint(kRisers));
 }
 
@@ -142,19 +144,12 @@ void AddFrontWall(Bowl& bowl, const Side& side) {
 
 /// Above the last row: a ribbon of boards, then lit windows with banners between them.
 void AddBackWall(Bowl& bowl, const Side& side, Random& random) {
-    constexpr float kBay = kPlacesPerSection * kSeatPitch;
-    constexpr float kThickness = 10;
     const float z = kStandsDepth, ribbonTop = kStandsHeight + kRibbonHeight;
     bowl.ribbon.Add(BoardBand(side, kStandsHeight, kRibbonHeight, z).Paint(kWhite.Shaded(0.8f)));
     bowl.plain.Add(Band(side, ribbonTop, kBackWallTop - 2, z)
                        .Paint(Rgb(0x32308c))
                        .ShadeByHeight(kBackWallTop, ribbonTop, 0.7f));
     bowl.plain.Add(Band(side, kBackWallTop - 2, kBackWallTop, z).Paint(kTeal));
-    bowl.plain.Add(MitredShelf(side, kBackWallTop, z, z + kThickness).Paint(kConcrete));
-    bowl.plain.Add(Band(side, 0, kBackWallTop, z + kThickness)
-                       .Flip()
-                       .Paint(kConcrete)
-                       .ShadeByHeight(0, kBackWallTop, 1.8f));
 
     const int bays = static_cast<int>((side.halfLength + z) / kBay - 0.3f);
     for (int bay = -bays; bay <= bays; ++bay) {
@@ -175,6 +170,19 @@ void AddBackWall(Bowl& bowl, const Side& side, Random& random) {
     }
 }
 
+/// The outside, for whoever is blasted over the wall.
+void AddFacade(Bowl& bowl, const Side& side) {
+    const float z = kStandsDepth + kBackWallThickness, eaves = kBackWallTop - 2 * kRibbonHeight;
+    const int bays = static_cast<int>((side.halfLength + z) / kBay);
+    bowl.plain.Add(MitredShelf(side, kBackWallTop, kStandsDepth, z).Paint(kConcrete));
+    bowl.plain.Add(Band(side, 0, eaves, z).Flip().Paint(kConcrete).ShadeByHeight(0, eaves, 1.5f));
+    bowl.ribbon.Add(BoardBand(side, eaves, kBackWallTop - eaves, z).Scale({-1, 1, 1}).Flip());
+
+    Shape window =
+        Panel(-18, 18, 20, eaves - 20, z + 1).Flip().Paint(kLamplight).ShadeByHeight(eaves, 0, 0.6f);
+    bowl.plain.Add(window.Move(kRight * (kBay * (0.5f - bays))).Repeat(2 * bays, kRight * kBay));
+}
+
 }  // namespace
 
 void AddStands(Scenery& scenery) {
@@ -185,6 +193,7 @@ void AddStands(Scenery& scenery) {
         AddRows(bowl, side);
         AddFrontWall(bowl, side);
         AddBackWall(bowl, side, random);
+        AddFacade(bowl, side);
 
         const Mat4 toWorld = side.ToWorld();
         scenery.AddSolid(bowl.seats.Apply(toWorld), seat);
