@@ -44,12 +44,12 @@ InteractionTarget& BuildGrips(Court& court) {
 /// This athlete's hand carries the ball only about 0.3 m past the middle of the chest, so the ball changes
 /// hands sooner than the controller's defaults say. Dragged any farther out, the chest turns after it.
 void TuneHandSwitches(IKRays& rays) {
-    rays.ball.damper = 0.24;
-    rays.ball.damperAboveHead = 0.22;
-    rays.ball.damperBehindBack = 0.2;
+    rays.ball.damper = 0.22;
+    rays.ball.damperAboveHead = 0.2;
+    rays.ball.damperBehindBack = 0.16;
     rays.ball.bothHandRange = 0.09;
     rays.player.leftArmExtendLimit = rays.player.rightArmExtendLimit = 8.5f;
-    rays.player.bothHandsExtenLimit = 7.5f;
+    
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 namespace content::player {
 namespace {
 
-// Everything here is in metres.
+/// A brisk swipe over a third of the screen brings the body to its top turning speed.
+constexpr float kInertia = 0.75f;
+
+// Lengths here are in metres.
 
 /// The parts of the athlete that can be touched and that crash. They stop short of the feet, so that a tap
 /// on the floor beside them draws a line and is no jump.
@@ -114,6 +117,7 @@ void BuildBody(Court& court) {
     root.tag = tags::kPlayer;
     root.layer = layers::kAthlete;
     RigidBody& body = AddFrozenBody(root);
+    body.SetInertia(Vec3{kInertia});
     for (const BodyPart& part : kBodyParts) {
         AsTrigger(AddTagged(court.athlete[part.bone], "Body part", tags::kPlayer, layers::kAthlete)
                       .Add<CapsuleCollider>(part.radius, part.height, kUp * part.centre));
