@@ -49,7 +49,6 @@ void TuneHandSwitches(IKRays& rays) {
     rays.ball.damperBehindBack = 0.16;
     rays.ball.bothHandRange = 0.09;
     rays.player.leftArmExtendLimit = rays.player.rightArmExtendLimit = 8.5f;
-    
 }
 
 }  // namespace

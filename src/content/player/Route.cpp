@@ -24,8 +24,6 @@ constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
 // Landing spots, from the rim
 constexpr Vec3 kFrontLanding{0, -10, -7};
 constexpr Vec3 kSideLanding{5.5f, -10, -4.5f};
-/// The lift ends all at once near the landing spot, so it is no more than a frame or two of the fall.
-constexpr Vec3 kFlightLift{0, 2, 0};
 
 /// The take-off zone beside the rim toward +x, from the rim; the other mirrors it.
 constexpr Vec3 kSideZoneCentre{110, 0, 35};
@@ -113,9 +111,9 @@ void BuildFlight(Court& court) {
     jump.ikControl = court.ikControl;
     court.ikRays->scripts.moveOnCurve = &jump;
 
-    jump.addY = kFlightLift;
-    // As far below the root as the flight is above its curve, so that the take-off does not jump.
-    jump.starter = &root.AddChild("Flight start", -jump.addY / world::kUnitsPerMetre);
+    jump.starter = &root;
+    // The lift would end with a jolt near the landing spot, which on the way up passes for the fall.
+    jump.addY = {};
 
     // Left and right are the hoop's, as it faces the court: a take-off lands on its own side.
     Object& points = court.scene.Create("Flight points", kRimCentre);

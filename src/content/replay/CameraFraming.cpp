@@ -47,7 +47,9 @@ constexpr float kLeadShare = 0.45f;
 constexpr float kAirborneFocus = 15;
 constexpr float kShoulderAngle = 26;
 constexpr float kLeastSwing = -15, kMostSwing = 70;
-constexpr float kSwingInRate = 5, kSwingBackRate = 1.5f;
+constexpr float kSwingInRate = 5, kSwingBackRate = 3;
+/// This near the rim it swings back, or the head would hide the slam.
+constexpr float kSlamDistance = 21;
 // It backs away from the ragdoll, to show what that hits.
 constexpr float kRagdollPullOut = 1.1f;
 constexpr float kPullOutRate = 1.5f;
@@ -131,13 +133,14 @@ void CameraAim::PlaceTargets() {
 }
 
 void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
-    if (BeforeRagdoll() && focus_.y > kAirborneFocus) {
+    const bool airborne = focus_.y > kAirborneFocus;
+    if (BeforeRagdoll() && airborne && Distance(focus_, world::kRimCentre) > kSlamDistance) {
         const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
         swing_ =
             Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
         return;
     }
-    if (athlete->IsActiveSelf()) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
+    if (athlete->IsActiveSelf() && !airborne) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
     swing_ = Lerp(swing_, 0, kSwingBackRate * FrameTime());
 }
 
