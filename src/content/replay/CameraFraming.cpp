@@ -140,7 +140,8 @@ void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
             Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
         return;
     }
-    if (athlete->IsActiveSelf() && !airborne) heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
+    if (athlete->IsActiveSelf() && !airborne)
+        heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
     swing_ = Lerp(swing_, 0, kSwingBackRate * FrameTime());
 }
 
