@@ -1,6 +1,6 @@
 #include "PlayerTest.h"
 #include "content/World.h"
-#include "engine/physics/Collider.h"
+#include "game/common/Bodies.h"
 
 using namespace content;
 
@@ -99,11 +99,10 @@ TEST_F(Flight, AHandThatBrushesTheRimHaltsItOnlyForAMoment) {
 
 TEST_F(Flight, ABallThatStopsBouncingGoesOffByItselfAndCostsOnePoint) {
     Start(5);
-    Scripts().bBall->bBallCollider->bounciness = 0;
-    Play(
-        "tap @startButton\nuntil athlete == hidden within 10\nwait 2.3\nexpect exploded == 0\n"
-        "until exploded == 1 within 1\nwait 18\nexpect streak == 4\nexpect bounces == 1\n"
-        "expect recorder != paused");
+    Play("tap @startButton\nuntil bounces == 1 within 10");
+    Freeze(*Scripts().bBall->rb);
+    Play("wait 2\nexpect exploded == 0\nuntil exploded == 1 within 1.1\nwait 18");
+    Play("expect streak == 4\nexpect bounces == 1\nexpect recorder != paused");
 }
 
 }  // namespace
