@@ -54,8 +54,7 @@ between "$darkest" 100 255 "brightness where the timeline was"
 play restart "$film
 wait 0.5
 tap @videoScreen
-until shown.videoClose == 1 within 1
-tap @videoClose
+until shown.restartButton == 1 within 1
 tap @restartButton
 until video == off within 1"
 between "$(pictures restart)" 15 19 "pictures before a restart"

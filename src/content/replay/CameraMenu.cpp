@@ -85,7 +85,7 @@ void AddTargets(Court& court, Object& parent) {
         {"hoopTarget", icons::kTarget, "HOOP", &Cam::SwapTargetToHoop},
         {"ballTarget", icons::kBall, "BALL", &Cam::SwapTargetToBall},
     };
-    constexpr float kRingWidth = 5;
+    constexpr float kRingWidth = 8;
     constexpr int kPlayerPlace = 2;
     const auto placeOf = [](int target) { return RowPlace(kPlayerPlace - target, kTargetsY); };
 

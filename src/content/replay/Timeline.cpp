@@ -33,6 +33,22 @@ private:
     const SliderMousePos& slider_;
 };
 
+/// The replay also stops and starts without its buttons: at its end, at a key mark, by the strip. This keeps
+/// the right one of the two showing.
+class PlayOrPause : public Component {
+public:
+    explicit PlayOrPause(const TransportButton& buttons) : buttons_(buttons) {}
+
+    void OnAfterFrame() override {
+        const bool playing = buttons_.recorder->StateIs(RecordingState::playing);
+        buttons_.playButton->SetActive(!playing);
+        buttons_.pauseButton->SetActive(playing);
+    }
+
+private:
+    const TransportButton& buttons_;
+};
+
 /// Stands a key mark's pin on the track, at whatever height the recorder has put the mark.
 class PinOnTrack : public Component {
 public:
@@ -140,6 +156,7 @@ void AddTransport(Court& court, Object& bar, KnobCol& knob) {
     bind(rewind, "rewindButton", &RewindToStart::OnClicked);
     bind(play, "playButton", &ReplayPlayButton::OnClicked);
     bind(pause, "pauseButton", &PauseReplayButton::OnClicked);
+    bar.Add<PlayOrPause>(*rewind.object->Get<RewindToStart>());
 }
 
 void AddSpeedButton(Court& court, Object& bar) {

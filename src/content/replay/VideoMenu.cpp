@@ -29,22 +29,15 @@ private:
     float start_ = 0;
 };
 
-/// A hidden, dimmed screen that takes the presses meant for what is behind it.
-Object& AddDialogScreen(Object& parent, const char* name) {
-    Object& screen = Hidden(AddShape(parent, name, UiPlace::Fill(), kShade, 0).Owner());
-    TakePresses(screen);
-    return screen;
-}
-
 Vec2 WindowSize(int rows) {
     return {kRowSize.x + 2 * kPadding, kTitleRoom + rows * kRowPitch + kPadding / 2};
 }
 
 void AddWindow(Scene& scene, Object& layer, Menu& menu) {
-    menu.openMenu = &AddDialogScreen(layer, "VideoMenu");
-    menu.menuBackdrop =
-        &AddPanel(*menu.openMenu, "Window", {anchors::kCentre, {0, 76}, WindowSize(1)}, theme::kNavy);
-    Object& window = menu.menuBackdrop->Owner();
+    // The replay's controls stay in reach around it, to line up the next take.
+    menu.menuBackdrop = &AddPanel(layer, "VideoMenu", {anchors::kCentre, {0, 70}, WindowSize(1)}, theme::kNavy);
+    Object& window = *(menu.openMenu = &Hidden(menu.menuBackdrop->Owner()));
+    TakePresses(window);
     PopIn(window);
     AddLabel(window, "VIDEO", {anchors::kTopLeft, {kPadding, -22}, {240, 44}}, theme::kHeadingSize,
              theme::kWhite, Align::left);
@@ -104,7 +97,8 @@ void AddMessages(Scene& scene, Object& layer, Menu& menu) {
     menu.savedText = saved.text;
     scene.SetLandmark("videoSaved", *saved.object);
 
-    menu.notSupported = &AddDialogScreen(layer, "CannotRecord");
+    menu.notSupported = &Hidden(AddShape(layer, "CannotRecord", UiPlace::Fill(), kShade, 0).Owner());
+    TakePresses(*menu.notSupported);
     Object& panel = AddPanel(*menu.notSupported, "Window", {.size = {640, 350}}, theme::kNavy).Owner();
     PopIn(panel);
     AddIcon(panel, icons::kWarning, {anchors::kTop, {0, -20}, Vec2{56}}, theme::kGold);
@@ -119,7 +113,7 @@ void AddMessages(Scene& scene, Object& layer, Menu& menu) {
 }  // namespace
 
 void BuildVideoMenu(Court& court) {
-    Object& layer = AddGroup(*court.hud.menuLayer, "Video");
+    Object& layer = AddGroup(*court.hud.replayLayer, "Video");
     Menu& menu = layer.Add<Menu>();
     menu.recorder = court.recorder;
 

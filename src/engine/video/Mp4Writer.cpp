@@ -22,7 +22,7 @@ constexpr int kKeyFramesPerSecond = 2;
 
 constexpr const char* kVideoEncoder = "libx264";
 /// Quick, and without look-ahead, so that a picture can be in the file as soon as it has been added.
-constexpr const char* kVideoOptions = "preset=superfast:tune=zerolatency:crf=20";
+constexpr const char* kVideoOptions = "preset=ultrafast:tune=zerolatency:crf=23";
 constexpr const char* kSoundOptions = "aac_coder=fast";
 constexpr const char* kFileOptions = "movflags=frag_keyframe+empty_moov+default_base_moof";
 

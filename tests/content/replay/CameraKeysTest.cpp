@@ -1,4 +1,5 @@
 #include "ReplayTest.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "game/replay/FollowTargetFromHere.h"
 #include "game/replay/SmoothLookFrame.h"
@@ -77,19 +78,22 @@ TEST_F(CameraKeysTest, AMoveIsEvenAndArrivesOnItsFrame) {
     EXPECT_EQ(HeightAt(250), 80);
 }
 
-TEST_F(CameraKeysTest, NeighbouringKeysSurviveEachOther) {
-    Key(100, kCut, 10);
-    Key(101, kCut, 20);
-    Key(102, kCut, 30);
-    Key(99, kCut, 40);
-    EXPECT_EQ(HeightAt(100), 10);
-    EXPECT_EQ(HeightAt(101), 20);
-
-    Delete(101);
-    EXPECT_EQ(HeightAt(102), 30);
-    EXPECT_EQ(HeightAt(100), 10);
-    EXPECT_EQ(HeightAt(99), 40);
-    EXPECT_EQ(HeightAt(101), 10);
+TEST_F(CameraKeysTest, CrowdedKeysSurviveEachOthersMakingAndDeleting) {
+    Random random;
+    std::map<int, float> heights;
+    for (int step = 0; step < 300; ++step) {
+        const int frame = random.Int(1, 9);
+        if (heights.erase(frame) > 0) {
+            Delete(frame);
+        } else {
+            Key(frame, random.Int(kCut, kMove + 1), heights[frame] = random.Int(10, 280));
+        }
+        ASSERT_EQ(recorder->KeyCount(), std::ssize(heights));
+        for (const auto& [key, height] : heights) {
+            if (recorder->camBool[key].mover == CameraKeyRow::Mover::gameCamera) continue;
+            ASSERT_NEAR(HeightAt(key), height, 0.01f) << "key " << key << " after step " << step;
+        }
+    }
 }
 
 TEST_F(CameraKeysTest, AMoveWithNoStartIsACut) {
