@@ -11,7 +11,6 @@ inline constexpr char32_t kCamera = 0xe41f;
 inline constexpr char32_t kChair = 0xefee;
 inline constexpr char32_t kCheck = 0xe5ca;
 inline constexpr char32_t kClose = 0xe5cd;
-inline constexpr char32_t kCollapse = 0xe5ce;
 inline constexpr char32_t kCut = 0xe14e;
 inline constexpr char32_t kDelete = 0xe872;
 inline constexpr char32_t kDown = 0xe5db;

@@ -1,6 +1,7 @@
 #include "content/replay/CameraFraming.h"
 
 #include "content/World.h"
+#include "content/arena/Layout.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/replay/Recorder.h"
@@ -50,6 +51,9 @@ constexpr float kLeastSwing = -15, kMostSwing = 70;
 constexpr float kSwingInRate = 5, kSwingBackRate = 3;
 /// This near the rim it swings back, or the head would hide the slam.
 constexpr float kSlamDistance = 21;
+// A ragdoll flung to the far end is watched from the court's side, where no seat backs hide its landing.
+constexpr float kFarEndFrom = -150, kFarEndTo = -300;
+constexpr float kFarEndSwing = -100;
 // It backs away from the ragdoll, to show what that hits.
 constexpr float kRagdollPullOut = 1.1f;
 constexpr float kPullOutRate = 1.5f;
@@ -79,6 +83,16 @@ SideShot SideShotAt(float height) {
                 Lerp(shot.lead, next.lead, t)};
     }
     return shot;
+}
+
+/// How low a camera may be at that place, and still see over the wall and the heads in the stands.
+float LowestView(Vec3 at) {
+    using namespace layout;
+    constexpr float kOverFloor = 10, kOverRow = 20;
+    const float outside =
+        std::max({kFloorMinX - at.x, at.x - kFloorMaxX, kFloorMinZ - at.z, at.z - kFloorMaxZ});
+    const float row = kWallHeight + kRowRise * std::min(outside, kStandsDepth) / kRowDepth;
+    return std::max(kOverFloor, row + kOverRow);
 }
 
 float HalfHeightAtOne(const Component& onCamera) {
@@ -126,13 +140,14 @@ void CameraAim::PlaceTargets() {
     const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, shot.lead);
     for (Transform* target : sideTargets) target->SetPosition(focus_ + lead + kUp * shot.aimUp);
     const Vec3 fromBody = shot.offset * pullOut_ + lead;
-    SwingBehindAthlete(fromBody);
+    Swing(fromBody);
     const Vec3 offset = AngleAxis(swing_, kUp) * fromBody - lead;
+    if (hasStands) sideView->allowedHeight = LowestView(sideView->Owner().Position());
     sideView->dunkingOffset = offset;
     sideView->dunkingOffsetSwap = {-offset.x, offset.y, offset.z};
 }
 
-void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
+void CameraAim::Swing(Vec3 fromBody) {
     const bool airborne = focus_.y > kAirborneFocus;
     if (BeforeRagdoll() && airborne && Distance(focus_, world::kRimCentre) > kSlamDistance) {
         const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
@@ -142,7 +157,8 @@ void CameraAim::SwingBehindAthlete(Vec3 fromBody) {
     }
     if (athlete->IsActiveSelf() && !airborne)
         heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
-    swing_ = Lerp(swing_, 0, kSwingBackRate * FrameTime());
+    const float farEnd = BeforeRagdoll() ? 0 : SmoothStep(kFarEndFrom, kFarEndTo, focus_.z);
+    swing_ = Lerp(swing_, farEnd * kFarEndSwing, kSwingBackRate * FrameTime());
 }
 
 void OpeningShot::OnFirstFrame() {

@@ -23,6 +23,8 @@ public:
     Recorder* recorder = nullptr;
     REQUIRED_REFERENCES(athlete, ragdollHips, body, gameCam, sideView, recorder)
 
+    bool hasStands = false;
+
     /// Puts the targets on the body, without easing.
     void Snap();
 
@@ -32,7 +34,7 @@ private:
     bool BeforeRagdoll() const;
     Vec3 Chest() const;
     void PlaceTargets();
-    void SwingBehindAthlete(Vec3 fromBody);
+    void Swing(Vec3 fromBody);
 
     Vec3 start_, focus_;
     float pullOut_ = 1;

@@ -15,7 +15,8 @@ namespace content {
 namespace {
 
 constexpr float kSideFieldOfView = 50;
-constexpr float kClearOfWall = 4;
+/// The side camera follows the ragdoll up the stands, and stops short of the wall behind them.
+constexpr float kOverStands = layout::kStandsDepth - 2 * layout::kRowDepth;
 constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 12, -32};
 
 /// A fixed view of the replay, measured from the rim.
@@ -45,11 +46,10 @@ void BuildSideCamera(Court& court) {
     view.targs = {&court.athlete.root->AddChild("SideTarget"), &court.scene.Create("RagdollSideTarget"),
                   court.cameras.drawingFocus};
     view.rotDamping = 2;
-    // It keeps over the floor, so that it never ends up inside the stands.
-    view.allowedNegX = layout::kFloorMinX + kClearOfWall;
-    view.allowedPosX = layout::kFloorMaxX - kClearOfWall;
-    view.allowedNegZ = layout::kFloorMinZ + kClearOfWall;
-    view.allowedPosZ = layout::kFloorMaxZ - kClearOfWall;
+    view.allowedNegX = layout::kFloorMinX - kOverStands;
+    view.allowedPosX = layout::kFloorMaxX + kOverStands;
+    view.allowedNegZ = layout::kFloorMinZ - kOverStands;
+    view.allowedPosZ = layout::kFloorMaxZ + kOverStands;
     view.forceHeight = 2 * layout::kWallHeight;
 }
 
@@ -108,6 +108,7 @@ void BuildCameras(Court& court) {
     aim.gameTargets = {cameras.playerTarget, cameras.ragdollTarget};
     aim.sideTargets = {court.sideView->targs[SideViewCameraLook::kPlayerTarget],
                        court.sideView->targs[SideViewCameraLook::kRagdollTarget]};
+    aim.hasStands = court.venue == world::Venue::arena;
     aim.body = cameras.body;
     aim.sideView = opening.sideView = court.sideView;
     opening.aim = &aim;

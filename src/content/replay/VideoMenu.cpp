@@ -35,7 +35,8 @@ Vec2 WindowSize(int rows) {
 
 void AddWindow(Scene& scene, Object& layer, Menu& menu) {
     // The replay's controls stay in reach around it, to line up the next take.
-    menu.menuBackdrop = &AddPanel(layer, "VideoMenu", {anchors::kCentre, {0, 70}, WindowSize(1)}, theme::kNavy);
+    menu.menuBackdrop =
+        &AddPanel(layer, "VideoMenu", {anchors::kCentre, {0, 70}, WindowSize(1)}, theme::kNavy);
     Object& window = *(menu.openMenu = &Hidden(menu.menuBackdrop->Owner()));
     TakePresses(window);
     PopIn(window);
