@@ -6,6 +6,11 @@
 
 namespace game {
 
+// A later playthrough meets the trigger on the very same frame, and must sound too.
+void ReplaySoundTrigger::OnAfterFrame() {
+    if (frame != recorder->frame) frame = 0;
+}
+
 bool ReplaySoundTrigger::SoundOncePerFrame() {
     if (frame == recorder->frame) return false;
     soundNum = sounds.RandomIndex();

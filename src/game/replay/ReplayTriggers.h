@@ -17,6 +17,7 @@ public:
     int soundNum = 0;
 
     void OnFirstFrame() override { sounds.CopyFrom(Owner()); }
+    void OnAfterFrame() override;
 
 protected:
     /// False when this frame has had its sound.
