@@ -23,6 +23,7 @@
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
 #include "game/player/MoveOnCurve.h"
+#include "game/player/MovementLine.h"
 #include "game/player/PlayerState.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropMove.h"
@@ -152,6 +153,8 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         // Props
         {"stacks", [] { return Text(StackSizes().size()); }},
         {"stacked", [] { return Text(Sum(StackSizes())); }},
+        {"line", From<MovementLine>(
+                     [](const MovementLine& m) { return m.hasLine || m.hitGround ? "drawn" : "none"; })},
         {"editor", From<PropMove>([](const PropMove& e) { return e.runOneTime ? "idle" : "busy"; })},
 
         // The front end
@@ -167,13 +170,19 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
     return values;
 }
 
-/// `slot.N`, and `x.L`, `y.L`, `z.L` and `shown.L` of a landmark.
+/// `slot.N`, and `x.L`, `y.L`, `z.L`, `heading.L` and `shown.L` of a landmark.
 std::function<std::string()> DottedValue(const std::string& kind, const std::string& of) {
     if (kind == "slot") {
         const int slot = Words{of}.TakeInt("the slot", 0, slots::kCount - 1);
         return [slot] { return Text(Prefs().GetInt(slots::Key(slot))); };
     }
     if (kind == "shown") return [of] { return Text(SeenAt(ActiveScene().Landmark(of)) ? 1 : 0); };
+    if (kind == "heading") {
+        return [of]() -> std::string {
+            const Object* object = ActiveScene().Landmark(of);
+            return object ? Text(EulerAngles(object->Rotation()).y) : kAbsent;
+        };
+    }
     if (kind != "x" && kind != "y" && kind != "z") return {};
     return [of, axis = kind[0] - 'x']() -> std::string {
         const Object* object = ActiveScene().Landmark(of);

@@ -16,6 +16,10 @@
 namespace content::player {
 namespace {
 
+/// With this the ragdoll's masses keep all the athlete's speed, and so bowl over what he has run into.
+constexpr float kCrashCarry = 5.5f;
+
+// Everything here is in metres.
 /// A brisk swipe over a third of the screen brings the body to its top turning speed.
 constexpr float kInertia = 0.75f;
 
@@ -144,6 +148,7 @@ void BuildBody(Court& court) {
     rays.scripts.state = &state;
     rays.scripts.anims = court.anims;
     rays.player.playerRb = &body;
+    rays.crashCarry = kCrashCarry;
     PointControllerAtRig(rays, court.athlete, court.motion);
 }
 

@@ -102,7 +102,8 @@ void BuildFlight(Court& court) {
     jump.rb = root.Get<RigidBody>();
     jump.anim = court.motion.animator;
     jump.fbik = court.motion.ik;
-    jump.myMask = MaskOf(layers::kAthlete, layers::kBall, layers::kTouch);
+    // A prop in front of the athlete takes the touch, so that picking it up arms no jump.
+    jump.myMask = MaskOf(layers::kAthlete, layers::kBall, layers::kTouch, layers::kDefault, layers::kStack);
     jump.ballVis = court.ikRays->ball.ballVis;
     jump.state = court.state;
     jump.bBall = court.bBall;

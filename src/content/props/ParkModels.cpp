@@ -5,7 +5,7 @@ namespace {
 
 using namespace paint;
 
-constexpr Color kParkGreen = Rgb(0x1f6b5c);
+constexpr Color kParkGreen = Rgb(0x2b9478);
 constexpr Color kStone = Rgb(0xb9b6b4);
 
 /// A leafy ball that is darker underneath.

@@ -68,7 +68,9 @@ Object& BuildCanPyramid(Court& court) {
             pieces.push_back({type, {(i - (count - 1) / 2.0f) * kPitch, height, 0}});
         height += TopOf(type);
     }
-    return BuildStack(court, 2, {18, 0, 10}, 45, pieces);
+    Object& pyramid = BuildStack(court, 2, {18, 0, 10}, 20, pieces);
+    court.scene.SetLandmark("pyramidTop", *pyramid.Children().back());
+    return pyramid;
 }
 
 }  // namespace content

@@ -24,9 +24,13 @@ namespace {
 /// How far a trigger box stands out from its prop: room for a finger, and for a hit to reach a stacked prop
 /// through its stack's box. The games keep theirs tight, because a hit can turn it solid.
 constexpr float kRoomy = 1, kTight = 0.15f;
+/// A tree's lies within its outer leaves, or the athlete would crash in the empty air beside its crown.
+constexpr float kLeafy = -3;
 /// Trigger boxes dip into the floor, so that a prop hears itself land.
 constexpr float kTriggerDip = 0.1f;
-constexpr float kLoosePartMass = 6;
+/// Slick and lively, so that a knock sends them skidding and tumbling.
+constexpr float kFriction = 0.2f, kBounciness = 0.25f;
+constexpr float kLoosePartMass = 4;
 constexpr int kBellScoringId = 59;
 
 /// What all the props of one kind share. The mesh is centred on the height of the prop's origin.
@@ -160,25 +164,25 @@ struct Recipe {
 
 // clang-format off
 constexpr Recipe kRecipes[kPropTypeCount] = {
-    {"Chair",             ChairModel,          30, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
-    {"BallRack",          RackModel,           60, kRoomy, SoundSet::metalProp,   Rack},
-    {"ScoreTable",        TableModel,          45, kRoomy, SoundSet::woodProp,    Plain<ScoreTableConfig>},
-    {"TrashCan",          TrashCanModel,       18, kRoomy, SoundSet::canProp,     Plain<TrashCanConfig>},
-    {"RecycleCan",        RecycleCanModel,     18, kRoomy, SoundSet::plasticProp, Plain<RecycleCanConfig>},
+    {"Chair",             ChairModel,          12, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
+    {"BallRack",          RackModel,           36, kRoomy, SoundSet::metalProp,   Rack},
+    {"ScoreTable",        TableModel,          22, kRoomy, SoundSet::woodProp,    Plain<ScoreTableConfig>},
+    {"TrashCan",          TrashCanModel,        9, kRoomy, SoundSet::canProp,     Plain<TrashCanConfig>},
+    {"RecycleCan",        RecycleCanModel,      9, kRoomy, SoundSet::plasticProp, Plain<RecycleCanConfig>},
     {"BowlingPinProp",    BowlingPinModel,     12, kTight, SoundSet::pinProp,     Round<BowlingPinConfig>},
     {"CroquetBallProp",   CroquetBallModel,    20, kTight, SoundSet::woodProp,    CroquetBall},
     {"CroquetHoopProp",   CroquetHoopModel,    80, kTight, SoundSet::metalProp,   CroquetHoop},
     {"CroquetGoalProp",   CroquetGoalModel,    32, kTight, SoundSet::woodProp,    CroquetPeg},
     {"BellGameProp",      BellGameModel,      600, kTight, SoundSet::woodProp,    BellGame},
-    {"ParkLightProp",     LampModel,           45, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
-    {"ParkBenchProp",     BenchModel,          40, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
-    {"GrillProp",         GrillModel,          24, kRoomy, SoundSet::canProp,     Grill},
-    {"ParkSign1Prop",     SignpostModel,       30, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
-    {"ParkSign2Prop",     WarningSignModel,    30, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
-    {"PicnicTProp",       PicnicTableModel,    45, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
-    {"ShackProp",         ShackModel,          70, kRoomy, SoundSet::woodProp,    Plain<ShackConfig>},
-    {"PineTreeProp",      PineTreeModel,       70, kTight, SoundSet::treeProp,    Plain<ChairConfig>},
-    {"BroadLeafTreeProp", BroadLeafTreeModel,  70, kTight, SoundSet::treeProp,    Plain<ChairConfig>},
+    {"ParkLightProp",     LampModel,           26, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
+    {"ParkBenchProp",     BenchModel,          22, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
+    {"GrillProp",         GrillModel,          14, kRoomy, SoundSet::canProp,     Grill},
+    {"ParkSign1Prop",     SignpostModel,       20, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
+    {"ParkSign2Prop",     WarningSignModel,    20, kRoomy, SoundSet::metalProp,   Plain<ChairConfig>},
+    {"PicnicTProp",       PicnicTableModel,    24, kRoomy, SoundSet::woodProp,    Plain<ChairConfig>},
+    {"ShackProp",         ShackModel,          40, kRoomy, SoundSet::woodProp,    Plain<ShackConfig>},
+    {"PineTreeProp",      PineTreeModel,       40, kLeafy, SoundSet::treeProp,    Plain<ChairConfig>},
+    {"BroadLeafTreeProp", BroadLeafTreeModel,  36, kLeafy, SoundSet::treeProp,    Plain<ChairConfig>},
 };
 // clang-format on
 
@@ -247,6 +251,11 @@ Object& BuildProp(Court& court, PropType type, Vec3 place, float heading) {
     config.trigger = &trigger;
     for (const Bounds& box : asset.model.boxes) {
         config.colliders.push_back(&build.body.Add<BoxCollider>(box.Size(), build.Local(box.center)));
+    }
+
+    for (Collider* solid : build.body.GetAll<Collider>()) {
+        solid->friction = kFriction;
+        solid->bounciness = kBounciness;
     }
 
     prop.Add<PropColl>().parent = BuildStackGroup;

@@ -76,6 +76,7 @@ PropMove& BuildPropEditor(Scene& scene) {
 void BuildProps(Court& court) {
     court.propMove = &BuildPropEditor(court.scene);
     for (const auto& [slot, rows] : kCourtside) court.unlockGroups[slot] = BuildRows(court, rows);
+    court.scene.SetLandmark("courtsideChair", *court.unlockGroups[slots::kChairGroup1].back());
     if (court.venue == world::Venue::park) BuildRows(court, kParkFurniture);
     court.props.menu = &BuildSpawnMenu(court);
 }

@@ -4,6 +4,7 @@
 #include "content/props/PropIcon.h"
 #include "content/scenes/Court.h"
 #include "content/sound/SoundBank.h"
+#include "engine/physics/RigidBody.h"
 #include "game/props/PropStackMenu.h"
 
 namespace content {
@@ -25,19 +26,19 @@ struct Offer {
 // In the order of `PropStackMenu::kKinds`.
 // clang-format off
 const Offer kOffers[Menu::kKindCount] = {
-    {"Chair",       &Menu::SpawnChair,       {chair},                    12, {-44, -50}},
-    {"Table",       &Menu::SpawnTable,       {table},                     5, { -4, -40}, 90},
-    {"Rack",        &Menu::SpawnBallRack,    {rack},                      4, {-74, -44}, 90},
-    {"Trash",       &Menu::SpawnTrashCan,    {trashCan},                 10, {-54, -50}},
-    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},               10, {  8, -35}},
-    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, {-64, -44}},
+    {"Chair",       &Menu::SpawnChair,       {chair},                     9, {  8, -50}},
+    {"Table",       &Menu::SpawnTable,       {table},                     5, { -6, -40}, 90},
+    {"Rack",        &Menu::SpawnBallRack,    {rack},                      4, {-76, -40}, 90},
+    {"Trash",       &Menu::SpawnTrashCan,    {trashCan},                  8, {-57, -40}},
+    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},               10, { 20, -25}},
+    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, {-66, -40}},
     {"CroquetHoop", &Menu::SpawnCroquetHoop, {croquetHoop},               4, {-48, -12}},
     {"CroquetGoal", &Menu::SpawnCroquetGoal, {croquetGoal},               2, {-42,  14}},
-    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, {-76, -12}},
-    {"Grill",       &Menu::SpawnGrill,       {grill},                     3, { 17, -28}, 90},
-    {"Lamp",        &Menu::SpawnLight,       {lamp},                      4, {-86, -32}},
+    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, {-76,  -4}},
+    {"Grill",       &Menu::SpawnGrill,       {grill},                     3, {-45, -44}},
+    {"Lamp",        &Menu::SpawnLight,       {lamp},                      4, {-88, -32}},
     {"Bench",       &Menu::SpawnBench,       {bench},                     3, { -4, -14}, 90},
-    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     4, { 27,  -8}, 90},
+    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     4, { 30,  -4}, -15},
     {"Shack",       &Menu::SpawnShack,       {shack},                     2, {-103,  -6}},
     {"Tree",        &Menu::SpawnTree,        {pineTree, broadLeafTree},   4, {-82,  24}},
 };
@@ -69,7 +70,10 @@ Menu::Pool BuildPool(Court& court, const Menu::Kind& kind, const Offer& offer) {
             pool.back()->SetParent(holder);
         }
     }
-    for (Object* prop : pool) prop->SetActive(false);
+    for (Object* prop : pool) {
+        prop->SetActive(false);
+        prop->Get<RigidBody>()->Wake();
+    }
     return pool;
 }
 
@@ -142,10 +146,11 @@ PropStackMenu& BuildSpawnMenu(Court& court) {
     menu.reminderStack1 = &Hidden(BuildChairTower(court));
     menu.reminderStack2 = &Hidden(BuildCanPyramid(court));
     menu.reminderStackMessage =
-        AddNotice(*menu.stackMenu, "StackReminder", {anchors::kTop, {0, -116}, {560, 112}}, icons::kStack,
-                  "STACK THEM UP",
-                  "Drag one prop onto another to stack it. Double-tap your stack to take the top one off.")
+        AddNotice(*menu.stackMenu, "StackReminder", {anchors::kTopLeft, {theme::kMargin, -112}, {500, 106}},
+                  icons::kStack, "STACK THEM UP",
+                  "Drag one prop onto another to stack it. Double-tap your stack to undo.")
             .object;
+    court.scene.SetLandmark("stackMessage", *menu.reminderStackMessage);
     return menu;
 }
 

@@ -55,13 +55,12 @@ public:
     bool IsSleeping() const { return sleeping_; }
     /// For a body that is built already at rest.
     void Sleep();
+    void Wake() { sleeping_ = false; }
 
     void OnEnable() override;
 
 private:
     friend class BodyState;
-
-    void Wake() { sleeping_ = false; }
 
     float mass_ = 1;
     std::optional<Vec3> inertia_;

@@ -117,11 +117,11 @@ void BBall::ReleaseRagdollFromRim() {
 void BBall::Blast(bool spareBallMake) {
     if (player->IsActive()) ragdoll->PlaceRagdoll({});
 
-    game::Blast(power, Owner().Position(), radius, [spareBallMake](Collider& collider) {
-        Object& object = collider.Owner();
-        if (object.HasTag(tags::kPropParent)) {
-            if (auto* stack = object.Get<FindCombinedSize>()) stack->ReleaseChildren();
-        }
+    // Stacks come apart first: a prop that is still frozen in one would take no push.
+    for (const Collider* collider : OverlapSphere(Owner().Position(), radius)) {
+        if (auto* stack = collider->Owner().Get<FindCombinedSize>()) stack->ReleaseChildren();
+    }
+    game::Blast(power, Owner().Position(), radius, [spareBallMake](const Collider& collider) {
         const RigidBody* body = collider.Body();
         return !(spareBallMake && body && body->Owner().HasTag(tags::kBallMake));
     });

@@ -75,6 +75,9 @@ void PropColl::OnCollisionEnter(Collider& other) {
         if (auto* box = object.Get<BoxCollider>()) box->SetTrigger(true);
         // The trigger would report this at the next step, by when a quick finger has let go.
         Touch(object);
+    } else if (IsStack(Owner()) && object.HasTag(tags::kRagdoll)) {
+        // A wide stack's solid box stops the ragdoll short of its props' triggers.
+        TakeHit(false);
     } else if (object.HasTag(tags::kProp)) {
         for (Transform* prop : childObjs) {
             if (IsStacked(*prop)) SetUpAsChild(*prop);

@@ -15,6 +15,13 @@
 #include "game/props/StackBody.h"
 
 namespace game {
+namespace {
+
+constexpr float kRayLength = 3000;
+/// A ray through a higher grip grazes the ground or misses it, and the least movement would fling the prop.
+constexpr float kHighestGrip = 5;
+
+}  // namespace
 
 void PropMove::OnEnable() {
     PropColl::PropTouch.Attach(this, &PropMove::PropHit);
@@ -35,16 +42,15 @@ void PropMove::OnFrame() {
     const auto* button = std::ranges::find_if(kButtons, input::Pressed);
     if (button == kButtons.end()) return;
 
-    hit = CastPointer();
+    hit = CastRay(input::Pointer());
     if (!hit) return;
     // A part that sticks out of its stack's box still picks the whole stack.
     Transform& target = IsStacked(*hit->object) ? *hit->object->Parent() : *hit->object;
     if (target.HasTag(tags::kProp) || IsStack(target)) Press(*button, target);
 }
 
-std::optional<RayHit> PropMove::CastPointer() const {
-    constexpr float kRayLength = 3000;
-    return Raycast(cam->ScreenPointToRay(input::Pointer()), kRayLength, myMask);
+std::optional<RayHit> PropMove::CastRay(Vec2 screenPoint) const {
+    return Raycast(cam->ScreenPointToRay(screenPoint), kRayLength, myMask);
 }
 
 void PropMove::Press(int button, Transform& target) {
@@ -55,6 +61,8 @@ void PropMove::Press(int button, Transform& target) {
     if (!runOneTime) return;
     runOneTime = false;
     prop = &target;
+    const Vec3 grip = WithY(hit->point, std::min(hit->point.y, kHighestGrip));
+    gripShift_ = Vec2{cam->WorldToScreenPoint(grip)} - input::Pointer();
     if (auto* coll = target.Get<PropColl>(); coll && button == kDragButton) coll->selected = true;
     StartAction(button);
 }

@@ -80,7 +80,7 @@ private:
     /// Gives an object that is let go its physics back.
     using SetDown = void (*)(Transform&);
 
-    std::optional<RayHit> CastPointer() const;
+    std::optional<RayHit> CastRay(Vec2 screenPoint) const;
     bool InDoubleClickRange() const { return GameTime() < initialClickTime + doubleClickRange; }
     void Press(int button, Transform& target);
 
@@ -114,6 +114,7 @@ private:
     void ProjectPointer(const Transform& dragged);
 
     bool uprightRunning_ = false;
+    Vec2 gripShift_;  ///< Pixels from the pointer down to where the drag ray is cast.
 };
 
 }  // namespace game

@@ -104,7 +104,7 @@ void PropMove::FollowPointer(float rideHeight) {
         if (input::Pressed(button) || input::Released(button)) checkOnce = true;
         if (input::Released(button)) return;
     }
-    hit2 = CastPointer();
+    hit2 = CastRay(input::Pointer() + gripShift_);
     if (!hit2 || !hit2->object->HasTag(tags::kGroundCheck)) return;
     if (checkOnce) {
         checkOnce = false;

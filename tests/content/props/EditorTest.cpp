@@ -57,6 +57,17 @@ TEST_F(EditorTest, EveryOrderOfButtonsLeavesTheEditorIdle) {
     }
 }
 
+TEST_F(EditorTest, ATallPropHeldByItsTopKeepsPaceWithTheFinger) {
+    Stand({lamp});
+    editor->cam->Owner().SetPose({0, 20, -80}, {});
+    const Vec3 lantern{0, 28, 0};
+    Down(1, lantern);
+    Slide(lantern, lantern + kRight * 20.0f);
+    Up(1);
+    EXPECT_NEAR(props[0]->Position().x, 20, 9);
+    EXPECT_NEAR(props[0]->Position().z, 0, 1);
+}
+
 TEST_F(EditorTest, SlowTapsTakeNothingOff) {
     Stand({table, chair});
     DragOnto(*props[1], *props[0]);

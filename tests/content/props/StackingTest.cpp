@@ -1,5 +1,6 @@
 #include "content/props/PropsTest.h"
 #include "engine/core/Log.h"
+#include "game/player/StartRunButton.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropColl.h"
 #include "game/props/PropStacks.h"
@@ -116,6 +117,21 @@ TEST_F(StackingTest, ScatteredPropsStayLooseWhenTheyBumpIntoOthers) {
     props[1]->SetPosition(props[2]->Position() + kUp * 12.0f);
     RunSeconds(1);
     EXPECT_FALSE(IsFrozen(*props[0]) || IsFrozen(*props[1]));
+}
+
+TEST_F(StackingTest, TheRagdollScattersNarrowAndWideStacks) {
+    for (const PropType type : {chair, table, bowlingPin}) {
+        Stand({type, type});
+        DragOnto(*props[1], *props[0]);
+        StartRunButton::StartedRunDown.Raise();
+        Object& limb = scene.Create("Limb", props[0]->Position() + kRight * 25.0f);
+        limb.tag = tags::kRagdoll;
+        limb.Add<SphereCollider>(1.5f);
+        limb.Add<RigidBody>().SetUseGravity(false);
+        limb.Get<RigidBody>()->SetVelocity(kRight * -50.0f);
+        RunSeconds(1);
+        EXPECT_FALSE(props[0]->Parent()) << props[0]->name;
+    }
 }
 
 TEST_F(StackingTest, WhoHitsDecidesWhetherTheAthleteCrashes) {
