@@ -10,6 +10,11 @@
 #include "game/replay/Recorder.h"
 
 namespace game {
+namespace {
+
+constexpr float kAirborneHeight = 0.5f;
+
+}  // namespace
 
 void PropColl::OnEnable() {
     OffProp.Attach(this, &PropColl::ShutOff);
@@ -71,6 +76,8 @@ void PropColl::OnCollisionEnter(Collider& other) {
     if (Recorder::Watching()) return;
     Object& object = other.Body() ? other.Body()->Owner() : other.Owner();
     if (IsStack(object)) {
+        // A stack that brushes a neighbour as it falls into place must not be left hanging there.
+        if (!selected && other.WorldBounds().Min().y > kAirborneHeight) return;
         FreezeBodyOf(object);
         if (auto* box = object.Get<BoxCollider>()) box->SetTrigger(true);
         // The trigger would report this at the next step, by when a quick finger has let go.

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "game/props/FindCombinedSize.h"
 #include "game/props/PropColl.h"
+#include "game/props/PropStacks.h"
 #include "game/props/StackBody.h"
 
 namespace game {
@@ -24,6 +25,14 @@ Vec3 MeanPosition(const std::vector<Transform*>& objects) {
 
 void Append(std::vector<Transform*>& list, const std::vector<Transform*>& more) {
     list.insert(list.end(), more.begin(), more.end());
+}
+
+/// The placement search unmarks a dragged group's base. Without one the group could never be stacked again.
+void RestoreBottom(const Object& group) {
+    const auto lowest =
+        std::ranges::min_element(group.Children(), {}, [](Object* prop) { return prop->LocalPosition().y; });
+    if (lowest == group.Children().end()) return;
+    if (auto* slots = (*lowest)->Get<PropStacks>()) slots->bottom = true;
 }
 
 void RecalcBounds(const Object& group) {
@@ -78,7 +87,11 @@ Routine PropColl::JoinOnRelease(Ref<Transform> touched, Ref<Transform> dragged, 
     co_await NextFrame();
     while (input::Held(0)) co_await NextFrame();
     while (input::Held(1)) co_await NextFrame();
-    if (touched && dragged && TouchBounds(*touched).Intersects(TouchBounds(*dragged))) join();
+    if (touched && dragged && TouchBounds(*touched).Intersects(TouchBounds(*dragged))) {
+        join();
+    } else if (dragged && IsStack(*dragged)) {
+        RestoreBottom(*dragged);
+    }
     objs.clear();
     runOnce = true;
 }

@@ -28,11 +28,12 @@ struct PropMove::Placement {
     Transform* dragged;
     PropStacks* base;     ///< Null ends the search at once.
     Transform* recorded;  ///< What the base's slot lists get; may be null.
-    Vec3 localLift;       ///< From a slot to the dragged object's origin: this along the base's axes,
-    Vec3 worldLift;       ///< plus this along the world's.
+    // From a slot to the dragged object's origin is the sum of these, each along its own axes.
+    Vec3 baseLift, worldLift, ownLift;
 
     void MoveTo(Vec3 slot) const {
-        dragged->SetPosition(base->Owner().TransformPoint(slot + localLift) + worldLift);
+        dragged->SetPosition(base->Owner().TransformPoint(slot + baseLift) + worldLift +
+                             dragged->TransformDirection(ownLift));
     }
 };
 
@@ -96,7 +97,9 @@ PropMove::Placement PropMove::GroupPlacement(Transform& group, PropStacks* base)
     placementOffset = group.Position() - bottomObj->Position();
     bottom->bottom = false;
     topObj = bottom->GetTop();
-    return {&group, base, topObj, kUp * Offseter(*bottomObj), placementOffset};
+    return {&group, base,
+            topObj, kUp * Offseter(*bottomObj),
+            {},     group.InverseTransformDirection(placementOffset)};
 }
 
 Routine PropMove::Place(Placement placement) {

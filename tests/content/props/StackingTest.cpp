@@ -100,6 +100,16 @@ TEST_F(StackingTest, APlacementThatJoinsNothingLeavesNoTraceInTheSlots) {
     ExpectOn(*props[2], chair, *props[0]);
 }
 
+TEST_F(StackingTest, AStackThatMissedItsBaseCanStillBeStacked) {
+    Stand({table, trashCan, chair});
+    DragOnto(*props[2], *props[1]);
+    editor->trashOffset += 5;
+    DragOnto(*props[1], *props[0]);
+    ASSERT_FALSE(props[0]->Parent());
+    EXPECT_TRUE(props[1]->Get<PropStacks>()->bottom);
+    EXPECT_FALSE(IsFrozen(*props[1]->Parent())) << "it fell onto the table, and must not hang there";
+}
+
 TEST_F(StackingTest, ATouchByAPropThatIsNotHeldChangesNothing) {
     Stand({table, chair, chair});
     PropColl::PropTouch.Raise(props[2], props[0], 1);
