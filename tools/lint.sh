@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Checks the formatting of all code, and runs clang-tidy over the game and its tools. Needs a configured build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+find src tools tests -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+find src tools -name '*.cpp' | xargs -n 4 -P "$(nproc)" clang-tidy -p build --quiet 2>&1 |
+    { grep -v 'warnings\? generated' || true; }
+echo "clang-format and clang-tidy are clean"
