@@ -114,7 +114,10 @@ void Canvas::Text(std::string_view line, Vec2 at, const TextStyle& style, const 
     cairo_t* cairo = surface_->cairo;
     const float drop = CapitalHeight(style.font) * style.size / 2;
     Vec2 pen = at + Vec2{-LeadingShare(style.align) * TextWidth(line, style) - style.slant * drop, drop};
+    char32_t previous = 0;
     for (const char32_t letter : DecodeUtf8(line)) {
+        if (previous) pen.x += Kerning(style.font, previous, letter) * style.size;
+        previous = letter;
         const Glyph& glyph = GlyphOf(style.font, letter);
         TraceGlyph(cairo, glyph, pen, style.size, style.slant);
         pen.x += (glyph.advance + style.tracking) * style.size;

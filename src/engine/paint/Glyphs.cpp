@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <harfbuzz/hb.h>
 
 #include <bit>
 #include <map>
@@ -55,8 +56,16 @@ public:
             face_ = nullptr;
             LogError("Cannot read the font {}", file);
         }
+        hb_blob_t* contents = hb_blob_create_from_file(file);
+        hb_face_t* face = hb_face_create(contents, 0);
+        shaper_ = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(contents);
     }
-    ~Typeface() { FT_Done_FreeType(library_); }
+    ~Typeface() {
+        hb_font_destroy(shaper_);
+        FT_Done_FreeType(library_);
+    }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
@@ -71,17 +80,47 @@ public:
         return glyph;
     }
 
+    float Kerning(char32_t left, char32_t right) {
+        const auto [entry, isNew] = kerning_.try_emplace({left, right});
+        if (isNew && face_) entry->second = AdvanceBefore(left, right) - Get(left).advance;
+        return entry->second;
+    }
+
 private:
+    /// The display fonts keep their kerning in tables that FreeType does not read.
+    float AdvanceBefore(char32_t left, char32_t right) const {
+        constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END};
+        const hb_codepoint_t pair[] = {left, right};
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_codepoints(buffer, pair, 2, 0, 2);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+        hb_shape(shaper_, buffer, &kNoLigatures, 1);
+        const float advance = hb_buffer_get_glyph_positions(buffer, nullptr)->x_advance;
+        hb_buffer_destroy(buffer);
+        return advance / face_->units_per_EM;
+    }
+
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    hb_font_t* shaper_ = nullptr;
+    std::map<std::pair<char32_t, char32_t>, float> kerning_;
 };
+
+Typeface& TypefaceOf(Font font) {
+    static std::map<Font, Typeface> typefaces;
+    return typefaces.try_emplace(font, kFontFiles[static_cast<int>(font)]).first->second;
+}
 
 }  // namespace
 
 const Glyph& GlyphOf(Font font, char32_t codePoint) {
-    static std::map<Font, Typeface> typefaces;
-    return typefaces.try_emplace(font, kFontFiles[static_cast<int>(font)]).first->second.Get(codePoint);
+    return TypefaceOf(font).Get(codePoint);
+}
+
+float Kerning(Font font, char32_t left, char32_t right) {
+    return TypefaceOf(font).Kerning(left, right);
 }
 
 float CapitalHeight(Font font) {

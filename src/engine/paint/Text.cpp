@@ -9,8 +9,12 @@ namespace engine {
 float TextWidth(std::string_view line, const TextStyle& style) {
     if (line.empty()) return 0;
     float ems = -style.tracking;
-    for (const char32_t letter : DecodeUtf8(line))
+    char32_t previous = 0;
+    for (const char32_t letter : DecodeUtf8(line)) {
+        if (previous) ems += Kerning(style.font, previous, letter);
         ems += GlyphOf(style.font, letter).advance + style.tracking;
+        previous = letter;
+    }
     return ems * style.size;
 }
 

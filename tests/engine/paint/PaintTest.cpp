@@ -33,6 +33,18 @@ TEST(Canvas, EveryFontPaintsItsTextAroundThePointGiven) {
     }
 }
 
+TEST(Text, EveryFontIsKerned) {
+    for (const Font font : {Font::display, Font::heavy, Font::body}) {
+        const TextStyle style{font, 100};
+        const auto gain = [&](const std::string& a, const std::string& b) {
+            return TextWidth(a, style) + TextWidth(b, style) - TextWidth(a + b, style);
+        };
+        EXPECT_GT(gain("A", "V"), 3);
+        EXPECT_NEAR(gain("H", "H"), 0, 0.5f);
+        EXPECT_NEAR(gain("f", "i"), 0, 3) << "letters are drawn one by one, so no pair may become a ligature";
+    }
+}
+
 TEST(Text, WrapsBetweenWordsAndKeepsBlankLines) {
     const TextStyle style{Font::body};
     EXPECT_THAT(WrapText(" one 360° two\n\n unbreakableword x", style, TextWidth("one 360°", style)),
