@@ -6,6 +6,7 @@
 #include "content/screens/FrontEnd.h"
 #include "content/screens/Title.h"
 #include "content/sound/Music.h"
+#include "game/common/SceneIndices.h"
 
 namespace content {
 namespace {
@@ -62,10 +63,10 @@ void BuildCourt(Scene& scene, world::Venue venue) {
 }  // namespace
 
 void DefineScenes(Scene& scene) {
-    scene.Define(0, BuildStartScene);
-    scene.Define(1, BuildAdvertScene);
-    scene.Define(2, [](Scene& s) { BuildCourt(s, world::Venue::arena); });
-    scene.Define(3, [](Scene& s) { BuildCourt(s, world::Venue::park); });
+    scene.Define(scenes::kStart, BuildStartScene);
+    scene.Define(scenes::kAdvert, BuildAdvertScene);
+    scene.Define(scenes::kArena, [](Scene& s) { BuildCourt(s, world::Venue::arena); });
+    scene.Define(scenes::kPark, [](Scene& s) { BuildCourt(s, world::Venue::park); });
 }
 
 }  // namespace content

@@ -3,13 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/common/SceneIndices.h"
 #include "game/frontend/HelpScreens.h"
 
 namespace game {
 namespace {
 
 constexpr int kCrowdNoise = 0, kFirstSong = 1, kLastSong = 12;
-constexpr int kArenaScene = 2;
 /// Waits run on game time, which in play runs this much faster than the music.
 constexpr float kPlayTimeScale = 1.2f;
 constexpr std::string_view kWait = "MusicWait";
@@ -49,7 +49,7 @@ void MusicController::LevelLoaded(int buildIndex) {
     pPrefs = ActiveScene().Find<PlayerPrefScript>();
     // A reset of all progress switches the music on without telling anyone.
     if (silenced_ && IsMusicOn()) StartIfNeeded();
-    if (buildIndex == kArenaScene) CrowdNoise();
+    if (buildIndex == scenes::kArena) CrowdNoise();
 }
 
 void MusicController::StartMusic() {

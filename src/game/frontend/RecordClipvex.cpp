@@ -46,8 +46,10 @@ void _RecordClipvex::OnDestroy() {
 }
 
 void _RecordClipvex::OpenMenu() {
-    if (!Capture().IsSupported() && !menuTest) return;
-    const bool paused = Capture().IsRecording() && Capture().IsPaused();
+    if (Capture().IsSupported() || menuTest) ShowMenu(Capture().IsRecording() && Capture().IsPaused());
+}
+
+void _RecordClipvex::ShowMenu(bool paused) {
     openMenu->SetActive(true);
     startRecordingButton->SetActive(!paused);
     pauseRecordingButton->SetActive(false);
@@ -117,7 +119,8 @@ void _RecordClipvex::SuspendCapture() {
 
 void _RecordClipvex::ShowPausedMenu() {
     ShowControls(true);
-    OpenMenu();
+    // A capture that was paused before it began has nothing to resume.
+    ShowMenu(Capture().IsRecording() || !Capture().IsSupported());
     if (Capture().IsRecording()) StartRoutine(kNotice, ShowSavedNotice());
 }
 
@@ -171,7 +174,7 @@ void _RecordClipvex::NotSupported() {
 void _RecordClipvex::CloseNotSupported() {
     recorder->PauseRecording();
     notSupported->SetActive(false);
-    OpenMenu();
+    ShowMenu(Capture().IsRecording());
 }
 
 void _RecordClipvex::WatchReplays() {

@@ -85,6 +85,7 @@ private:
     void BeginCapture();
     void ContinueCapture();
     void SuspendCapture();
+    void ShowMenu(bool paused);
     void ShowPausedMenu();
     void RewindIfAtEnd();
     void ShowControls(bool shown);

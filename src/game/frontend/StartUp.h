@@ -2,16 +2,9 @@
 
 #include "engine/services/Adverts.h"
 #include "game/common/Common.h"
+#include "game/common/SceneIndices.h"
 
 namespace game {
-
-/// The scenes' build indices.
-namespace scenes {
-inline constexpr int kStart = 0;
-inline constexpr int kAdvert = 1;
-inline constexpr int kArena = 2;
-inline constexpr int kPark = 3;
-}  // namespace scenes
 
 /// A start scene that turns the screen and lingers before the advert scene.
 class EmptyScene : public Component {

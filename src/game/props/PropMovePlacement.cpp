@@ -105,11 +105,13 @@ PropMove::Placement PropMove::GroupPlacement(Transform& group, PropStacks* base)
 Routine PropMove::Place(Placement placement) {
     hitObject = true;
     if (PropStacks* base = placement.base) {
-        base->FindClosestStack(placement.dragged->Position());
+        const auto search = IsStacked(base->Owner()) ? &PropStacks::PropParentFindClosestStack
+                                                     : &PropStacks::FindClosestStack;
+        (base->*search)(placement.dragged->Position());
         placement.MoveTo(base->placeLocation);
         while (input::Held(kDragButton)) {
             ProjectPointer(*placement.dragged);
-            base->FindClosestStack(worldMousePos);
+            (base->*search)(worldMousePos);
             placement.MoveTo(base->placeLocation);
             co_await NextFrame();
         }

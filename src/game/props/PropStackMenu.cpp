@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiText.h"
 #include "game/common/Objects.h"
+#include "game/common/SceneIndices.h"
 #include "game/common/Slots.h"
 #include "game/impacts/PlayerPrefScript.h"
 #include "game/player/StartRunButton.h"
@@ -13,8 +14,6 @@ namespace {
 
 using Menu = PropStackMenu;
 
-constexpr int kArenaScene = 2;
-constexpr int kParkScene = 3;
 constexpr int kSpawnSound = 0;
 constexpr int kNoSpawnSound = 1;
 constexpr float kReminderSeconds = 4;
@@ -74,7 +73,7 @@ void PropStackMenu::OnFirstFrame() {
 }
 
 bool PropStackMenu::Stocks(const Kind& kind) const {
-    return !kind.parkOnly || Owner().GetScene().BuildIndex() == kParkScene;
+    return !kind.parkOnly || Owner().GetScene().BuildIndex() == scenes::kPark;
 }
 
 void PropStackMenu::CheckStackNums() {
@@ -102,7 +101,7 @@ void PropStackMenu::DropDown() {
 
 void PropStackMenu::OpenMenu() {
     const int scene = Owner().GetScene().BuildIndex();
-    if (scene != kArenaScene && scene != kParkScene) return;
+    if (scene != scenes::kArena && scene != scenes::kPark) return;
     state = 1;
     closeMenu->SetActive(true);
     openMenu->SetActive(false);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kMoveSpeed = 20;  ///< Units per second.
 constexpr float kZoomSpeed = 20;  ///< Degrees per second.
-constexpr float kMessageSeconds = 7;
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void FollowTargetFromHere::StartMessage() {
 Routine FollowTargetFromHere::AlreadyKeyedMessage() {
     messageRunning = true;
     alreadyKeyedMessage->SetActive(true);
-    co_await Seconds(kMessageSeconds);
+    co_await Seconds(waitForMessage1);
     alreadyKeyedMessage->SetActive(false);
     messageRunning = false;
 }

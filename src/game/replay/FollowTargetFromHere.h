@@ -40,6 +40,7 @@ public:
     ButtonFreeCam* buttonFollowCam = nullptr;
     std::vector<Object*> cameraControlButtons;
     std::vector<Object*> cameraToggleButtons;
+    float waitForMessage1 = 7;  ///< Seconds that the message shows.
     bool messageRunning = false;
     std::vector<Object*> selectionRings;
     float zoomOutMax = 60, zoomOInMax = 7;  ///< Fields of view.

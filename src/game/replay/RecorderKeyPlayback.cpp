@@ -10,6 +10,9 @@ namespace {
 
 using Row = CameraKeyRow;
 
+constexpr std::array kSetSpeed{&SpeedChangeButton::SetTo0, &SpeedChangeButton::SetTo1,
+                               &SpeedChangeButton::SetTo2, &SpeedChangeButton::SetTo3};
+
 void ColourModeButtons(FollowTargetFromHere& camera, const Row& row) {
     row.lookAt == Row::Flag::on ? camera.LookAtCamButtonColorOn() : camera.LookAtCamButtonColorOff();
     row.follow == Row::Flag::on ? camera.FollowCamButtonColorOn() : camera.FollowCamButtonColorOff();
@@ -88,7 +91,7 @@ void Recorder::ApplyViewAndSpeed(const Row& row) {
         customCam->SetEnabled(!side);
     }
     // The help pages stop the game, and a paused key must not start it again behind them.
-    if (row.speed != 0 && TimeScale() != 0) speedChangeButton->SetTo(row.speed - 1);
+    if (row.speed != 0 && TimeScale() != 0) (speedChangeButton->*kSetSpeed[row.speed - 1])();
     if (row.sideFieldOfView != 0) sideCam->fieldOfView = row.sideFieldOfView;
     if (row.customFieldOfView != 0) customCam->fieldOfView = row.customFieldOfView;
 }

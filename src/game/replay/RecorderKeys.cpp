@@ -13,6 +13,7 @@ namespace {
 using Row = CameraKeyRow;
 
 constexpr int kDeleted = -1;
+constexpr Row kDeletedRow{.sideFieldOfView = 60, .customFieldOfView = 60};
 
 // A new mark's height over the knob, in slider units.
 constexpr float kMarkRisePerFrame = 0.07f;
@@ -149,9 +150,9 @@ void Recorder::DeleteKeyFrame(int dFrame, int listRef) {
         if (start.StartsMove()) start.mover = Row::Mover::gameCamera;
     }
     RemoveKey(dFrame);
-    camBool[dFrame] = {};
+    camBool[dFrame] = kDeletedRow;
     if (dFrame > 0) {
-        if (!HasKeyAt(dFrame - 1)) camBool[dFrame - 1] = {};
+        if (!HasKeyAt(dFrame - 1)) camBool[dFrame - 1] = kDeletedRow;
         camBool[dFrame - 1].beforeMoveKey = false;
     }
     if (next) {

@@ -42,13 +42,15 @@ public:
 
     void ChangeSpeed();
     /// Unlike the button, these work on a keyed frame too.
-    void SetTo(int state);
     void SetTo0() { SetTo(0); }
     void SetTo1() { SetTo(1); }
     void SetTo2() { SetTo(2); }
     void SetTo3() { SetTo(3); }
 
     void OnFirstFrame() override;
+
+private:
+    void SetTo(int state);
 };
 
 }  // namespace game

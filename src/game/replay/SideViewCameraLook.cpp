@@ -1,6 +1,7 @@
 #include "game/replay/SideViewCameraLook.h"
 
 #include "game/impacts/Score.h"
+#include "game/impacts/ScoringIds.h"
 #include "game/player/StartRunButton.h"
 #include "game/replay/Recorder.h"
 
@@ -12,7 +13,6 @@ constexpr float kSwapSideX = -145;  ///< Left of this the target is filmed from 
 constexpr float kClimbStep = 3;
 constexpr float kRunDamping = 4;
 constexpr float kRunRotDamping = 0.2f;
-constexpr int kLeftArenaId = 72;
 
 bool OverStands(Vec3 p) {
     return p.x > 130 || p.x < -180 || p.z > 175 || p.z < -330;
@@ -81,7 +81,7 @@ void SideViewCameraLook::Follow(float ease) {
 void SideViewCameraLook::BorderCheck() {
     if (Recorder::Watching() || !OutsideArena(target->Position())) return;
     borderCheckOnce = false;
-    score->FlopScore(kLeftArenaId, target->Position());
+    score->FlopScore(scoring::kLeftArena, target->Position());
 }
 
 void SideViewCameraLook::Run() {

@@ -55,6 +55,15 @@ TEST_F(CameraKeysTest, CutsFallOnTheirFramesWhateverOrderTheyWereMadeIn) {
         EXPECT_EQ(HeightAt(frame), expected(frame)) << "scrubbed to " << frame;
 }
 
+TEST_F(CameraKeysTest, EachKeyBringsBackItsSpeedAndRefusesAnother) {
+    Key(100, kCut, 10);
+    ShowFrame(200);
+    Play("tap @speedButton");
+    Key(200, kCut, 20);
+    Play("tap @speedButton\nexpect shown.keyedMessage == 1\nexpect timeScale == 2.5");
+    PlayThrough([](int frame) { EXPECT_FLOAT_EQ(TimeScale(), frame < 200 ? 1.85f : 2.5f) << frame; });
+}
+
 TEST_F(CameraKeysTest, AMoveIsEvenAndArrivesOnItsFrame) {
     Key(100, kCut, 20);
     Key(300, kMove, 120, 20);
