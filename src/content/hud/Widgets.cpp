@@ -144,6 +144,10 @@ void PopIn(Object& object) {
     object.Add<UiAnimation>(std::vector<UiAnimation::Key>{{0, 0.8f, 0}, {0.14f, 1.03f}, {0.24f}});
 }
 
+void Pulse(Object& object) {
+    object.Add<UiAnimation>(std::vector<UiAnimation::Key>{{0}, {0.6f, 1.07f}, {1.2f}}).loop = true;
+}
+
 Notice AddNotice(Object& parent, std::string name, const UiPlace& place, char32_t icon, std::string title,
                  std::string text, Color accent) {
     constexpr float kBadge = 64;

@@ -64,6 +64,8 @@ UiButton& TakePresses(Object& object);
 
 /// The object springs into view whenever it is shown. It grows about its pivot.
 void PopIn(Object& object);
+/// The object breathes, to draw the eye.
+void Pulse(Object& object);
 
 /// A hidden card with an icon, a title and a sentence. Presses go through it.
 struct Notice {

@@ -79,12 +79,13 @@ void BuildBasket(const Hoop& hoop, Impacts& impacts) {
     AddZone(*hoop.rim, "Hoop hollow", kHollowSize, -kUp * kHollowDepth).Owner().Add<HoopHollowCol>();
 }
 
-void BuildBoard(const Hoop& hoop) {
+void BuildBoard(const Hoop& hoop, Impacts& impacts) {
     AddPiece(*hoop.board, "Board solid", layers::kScenery, kForward * (kBoardBacking / 2))
         .Add<BoxCollider>(Hoop::kBoardSize + kForward * kBoardBacking);
     Object& trigger = AddZone(*hoop.board, "Board trigger", Hoop::kBoardSize + 2 * kBoardTriggerLead).Owner();
     AddSounds(trigger, SoundSet::backboard);
     trigger.Add<BackBoardColl>();
+    impacts.boardTrigger = &trigger;
 }
 
 void BuildTripZone(Scene& scene, Impacts& impacts) {
@@ -103,7 +104,7 @@ void BuildHoopImpacts(Court& court) {
     }
     BuildRim(court.hoop, court.impacts);
     BuildBasket(court.hoop, court.impacts);
-    BuildBoard(court.hoop);
+    BuildBoard(court.hoop, court.impacts);
     court.recordedBoardParts.push_back(court.hoop.goalArm);
     BuildShards(court);
     BuildTripZone(court.scene, court.impacts);

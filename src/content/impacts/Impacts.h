@@ -16,9 +16,10 @@ struct Court;
 
 /// What the athlete, the ragdoll and the ball run into.
 struct Impacts {
-    Object* floor = nullptr;        ///< Solid, tagged "Floor".
-    Object* groundCheck = nullptr;  ///< A trigger whose top is the floor, tagged "GroundCheck".
-    Collider* rimColl = nullptr;    ///< A trigger around the ring, tagged "Rim": what a hand must meet.
+    Object* floor = nullptr;         ///< Solid, tagged "Floor".
+    Object* groundCheck = nullptr;   ///< A trigger whose top is the floor, tagged "GroundCheck".
+    Collider* rimColl = nullptr;     ///< A trigger around the ring, tagged "Rim": what a hand must meet.
+    Object* boardTrigger = nullptr;  ///< Crashes an athlete who flies into the backboard.
     Collider* scoreCheckCollider = nullptr;
     Collider* tripZoneCollider = nullptr;
 

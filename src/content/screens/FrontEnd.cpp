@@ -4,23 +4,11 @@
 #include "content/screens/HelpPanel.h"
 #include "content/screens/HouseAdvert.h"
 #include "content/screens/OutfitMenu.h"
+#include "content/tutorial/Tutorial.h"
 #include "game/frontend/Restart.h"
 #include "game/frontend/TandorAdsController.h"
-#include "game/frontend/TutorialScript.h"
 
 namespace content {
-namespace {
-
-void BuildTutorial(Court& court) {
-    auto& tutorial = court.hud.tutorialLayer->Add<TutorialScript>();
-    tutorial.pPrefScript = court.prefs;
-    // Without its hints and colliders it has to stay off.
-    tutorial.tutorialOveride = true;
-    tutorial.SetEnabled(false);
-    court.tutorial = &tutorial;
-}
-
-}  // namespace
 
 void BuildFrontEnd(Court& court) {
     Object& flow = court.scene.Create("Game flow");

@@ -10,7 +10,8 @@
 namespace game {
 
 void TutorialFloorCollider::OnTouched() {
-    movementLine->TutorialLine();
+    // The floor is still there during the run, which a new line would send astray.
+    if (movementLine->Owner().IsActive()) movementLine->TutorialLine();
 }
 
 void TutorialHoopCollider::OnTriggerEnter(Collider& other) {

@@ -53,8 +53,9 @@ void TutorialScript::StartTutorial() {
     SetAllActive({replayButton, helpButton, camModeButton, colorModeButton}, false);
     groundCollider2->SetEnabled(false);
     SetAllActive({fullscreenCollider, ballCollider, dunkTracker}, false);
-    fullScreenTouchfield->SetActive(true);
+    SetAllActive({tutorialScreen, fullScreenTouchfield}, true);
     SetAllActive({replay, restart, startRun}, false);
+    SetAllActive(otherControls, false);
     Await(kWelcome, " Let's learn how to play.\n\n Touch screen to continue.");
     targetPos = target->Position();
     touchLocation->SetActive(false);
@@ -75,7 +76,7 @@ void TutorialScript::NextTutorialFunction() {
         case kCharge: Step4(); break;
         case kRelease: StartRoutine(Step5()); break;
         case kSpin: Step6(); break;
-        case kDragBall: Step10(); break;
+        case kDragBall: StartRoutine(Step10()); break;
         case kSwitchHands: StartRoutine(Step11()); break;
         case kSwipe: StartRoutine(Step13()); break;
         case kTrickOverlay: StartRoutine(Step14()); break;

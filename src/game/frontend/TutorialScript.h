@@ -72,8 +72,10 @@ public:
     Object* camModeButton = nullptr;
     Object* colorModeButton = nullptr;
     Object* dunkTracker = nullptr;
+    std::vector<Object*> otherControls;  ///< Whatever else could lead a lesson astray.
 
     // Hints
+    Object* tutorialScreen = nullptr;  ///< Holds all of these, and the skip button.
     Object* fullScreenTouchfield = nullptr;
     UiRect* groundTouchImage = nullptr;
     UiRect* groundTouchAnchorParent = nullptr;
@@ -87,6 +89,7 @@ public:
     Object* spinRightFinger = nullptr;
     Object* flipUpFinger = nullptr;
     Object* flipDownFinger = nullptr;
+    Object* dragBallFinger = nullptr;
     Object* twoFingerTap = nullptr;
     UiRect* twoFingerRect = nullptr;
     Object* twoFingerSwipeRight = nullptr;
@@ -96,11 +99,11 @@ public:
     REQUIRED_REFERENCES(camModeSwitch, score, pPrefScript, ikRays, runOnCurve, moveOnCurve, bBall, hudCam, me,
                         target, groundCollider1, groundCollider2, tutFloor, fullscreenCollider, ballCollider,
                         touchLocation, replay, restart, startRun, replayButton, helpButton, camModeButton,
-                        colorModeButton, dunkTracker, fullScreenTouchfield, groundTouchImage,
+                        colorModeButton, dunkTracker, tutorialScreen, fullScreenTouchfield, groundTouchImage,
                         groundTouchAnchorParent, tutorialTextHolder, tutorialText, startApproachArrow,
                         oneFingerTouchChargeJump, powerMeterArrow, spinLeftFinger, spinRightFinger,
-                        flipUpFinger, flipDownFinger, twoFingerTap, twoFingerRect, twoFingerSwipeRight,
-                        TrickControlOverlay, EndScreen)
+                        flipUpFinger, flipDownFinger, dragBallFinger, twoFingerTap, twoFingerRect,
+                        twoFingerSwipeRight, TrickControlOverlay, EndScreen)
 
     void StartTutorial();
     /// Runs the action of the current step, unless the one before is still playing out.
@@ -127,6 +130,8 @@ private:
     void Await(Step step);
     void Await(Step step, std::string_view hint);
     void SetHintText(std::string_view text);
+    bool BallGoesLeft() const;
+    void AskForHandSwitch(bool toLeft);
 
     // The actions, named after the step that they end (TutorialSteps.cpp).
     Routine Step1();
@@ -135,7 +140,7 @@ private:
     void Step4();
     Routine Step5();
     void Step6();
-    void Step10();
+    Routine Step10();
     Routine Step11();
     Routine Step13();
     Routine Step14();

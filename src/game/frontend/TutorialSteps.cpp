@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiRect.h"
@@ -85,20 +86,33 @@ Routine TutorialScript::Step5() {
 void TutorialScript::Step6() {
     score->PlayPopSound();
     SetAllActive({spinLeftFinger, spinRightFinger, flipUpFinger, flipDownFinger}, false);
-    ballCollider->SetActive(true);
+    SetAllActive({ballCollider, dragBallFinger}, true);
     Await(kDragBall, " Drag the ball to move it around ");
 }
 
-void TutorialScript::Step10() {
+Routine TutorialScript::Step10() {
     score->PlayPopSound();
-    ballCollider->SetActive(false);
-    const bool toLeft =
-        bBall->BallStateIs(BBall::BallState::rightHand) || bBall->BallStateIs(BBall::BallState::bothHands);
+    SetAllActive({ballCollider, dragBallFinger}, false);
+    bool toLeft = BallGoesLeft();
+    AskForHandSwitch(toLeft);
+    twoFingerTap->SetActive(true);
+
+    // Some other trick may change hands first, and the tap that was asked for would no longer count.
+    while (tutorialCount == kSwitchHands && waiting_) {
+        if (!ikRays->runningTrick && toLeft != BallGoesLeft()) AskForHandSwitch(toLeft = !toLeft);
+        co_await NextFrame();
+    }
+}
+
+bool TutorialScript::BallGoesLeft() const {
+    return bBall->BallStateIs(BBall::BallState::rightHand) || bBall->BallStateIs(BBall::BallState::bothHands);
+}
+
+void TutorialScript::AskForHandSwitch(bool toLeft) {
     Await(kSwitchHands,
           toLeft ? " Two finger tap on the left side of the screen transfer the ball to the left hand "
                  : " Two finger tap on the right side of the screen transfer the ball to the right hand ");
     twoFingerRect->SetAnchoredPosition(toLeft ? kLeftTapPosition : kRightTapPosition);
-    twoFingerTap->SetActive(true);
 }
 
 Routine TutorialScript::Step11() {
@@ -112,7 +126,8 @@ Routine TutorialScript::Step11() {
 }
 
 Routine TutorialScript::Step13() {
-    SetAllActive({fullscreenCollider, ballCollider, twoFingerSwipeRight}, false);
+    SetAllActive({fullscreenCollider, ikRays->sideViewPlayerButton, ballCollider, twoFingerSwipeRight},
+                 false);
     SetHintText("");
     co_await Seconds(kTrickTime);
     score->PlayPopSound();
@@ -121,6 +136,7 @@ Routine TutorialScript::Step13() {
     SetAllActive(hoopsColliders, true);
     SetAllActive({fullScreenTouchfield, TrickControlOverlay}, true);
     me->SetRotation(upRightRotation);
+    ikRays->player.playerRb->SetAngularVelocity({});
 }
 
 Routine TutorialScript::Step14() {

@@ -153,6 +153,8 @@ void Score::CheckHighScore() {
 void Score::CheckDunkStreak() {
     streak->SetText(std::to_string(dunkStreak));
     KeepBestStreak();
+    // A tutorial run does not start from the stored streak, and must not lower it.
+    if (tutorial && dunkStreak < pPrefs->GetPref(slots::kStartingStreak)) return;
     pPrefs->AssignSavePref(slots::kStartingStreak, dunkStreak);
 }
 

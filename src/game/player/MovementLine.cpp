@@ -14,7 +14,6 @@ namespace {
 constexpr float kRayLength = 1000;
 constexpr float kPointSpacing = 5;
 constexpr std::size_t kCurvePoints = 3;  ///< With fewer, a touch is a tap.
-constexpr Vec3 kTutorialPoint{-17.945f, 0.15f, -46.354f};
 
 void GiveCopyOf(const MaterialPtr& material, LineRenderer& line) {
     if (material) line.material = MakeMaterial(*material);

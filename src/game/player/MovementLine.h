@@ -47,6 +47,7 @@ public:
     bool hitGround = false;
     bool hasLine = false;
 
+    static constexpr Vec3 kTutorialPoint{-17.945f, 0.15f, -46.354f};
     /// Makes the tutorial's tap line in slot 1.
     void TutorialLine();
     void Reset();
