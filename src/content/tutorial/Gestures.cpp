@@ -181,6 +181,7 @@ void BuildAirLessons(Court& court, Object& screen) {
                             {kCentre, -kTapsMiddle});
     script.twoFingerRect = &AddUiRect(taps, "Tap", {});
     AddTappingHand(script.twoFingerRect->Owner(), 2);
+    court.scene.SetLandmark("tutorialTap", script.twoFingerRect->Owner());
 
     script.twoFingerSwipeRight = &AddSideSwipe(
         court, AddLesson(screen, "Two-finger swipe", 2, "Hold the right button and drag left"), -1, 2);
