@@ -26,8 +26,9 @@ namespace {
 constexpr float kRoomy = 1, kTight = 0.15f;
 /// A tree's lies within its outer leaves, or the athlete would crash in the empty air beside its crown.
 constexpr float kLeafy = -3;
-/// Trigger boxes dip into the floor, so that a prop hears itself land.
-constexpr float kTriggerDip = 0.1f;
+/// Trigger boxes dip into the floor by this share of that margin, so that a prop hears itself land even when
+/// it bounces off within the physics step.
+constexpr float kTriggerDip = 0.6f;
 /// Slick and lively, so that a knock sends them skidding and tumbling.
 constexpr float kFriction = 0.2f, kBounciness = 0.25f;
 constexpr float kLoosePartMass = 4;
@@ -205,7 +206,7 @@ const Asset& AssetOf(PropType type) {
 }
 
 BoxCollider& AddTriggerBox(const Build& build, float margin) {
-    const Vec3 min = WithY(build.asset.bounds.Min() - margin, -build.asset.origin.y - kTriggerDip);
+    const Vec3 min = WithY(build.asset.bounds.Min() - margin, -build.asset.origin.y - kTriggerDip * margin);
     const Bounds box = Bounds::FromCorners(min, build.asset.bounds.Max() + margin);
     return AsTrigger(build.prop.Add<BoxCollider>(box.Size(), box.center));
 }

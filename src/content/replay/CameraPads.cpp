@@ -60,7 +60,6 @@ private:
 
 // The groups are made in the order of `FollowTargetFromHere::Controls`.
 void BuildCameraPads(Court& court) {
-    court.replayScreen.movePad = &AddGroup(*court.replayScreen.controls, "CameraPads");
     KeyGroup(court, "Tilt", anchors::kBottomRight)
         .Title("TURN")
         .ArrowSockets()

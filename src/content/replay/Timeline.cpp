@@ -189,6 +189,8 @@ void BuildTimeline(Court& court) {
     // game.
     TakePresses(timeline);
     Object& strip = AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin}));
+    // Under the bar, whose key marks open their options over the pads.
+    court.replayScreen.movePad = &AddGroup(timeline, "CameraPads");
 
     Object& bar = AddPanel(timeline, "Bar", {anchors::kBottom, {0, kBarBottom}, kBarSize}).Owner();
     KnobCol& knob = AddSlider(court, bar);
