@@ -42,7 +42,7 @@ std::vector<Cue> CuesOf(const Song& song, const Part& part) {
     };
     std::vector<Cue> cues;
     for (const Note& note : part.notes) {
-        const float late = kTimingSlack * chance() / chance.max();
+        const float late = kTimingSlack * chance() / static_cast<float>(chance.max());
         const int velocity = note.velocity - kVelocitySlack + chance() % (2 * kVelocitySlack + 1);
         cues.push_back({sampleAt(note.step, late), note.key, velocity});
         if (!part.IsDrums()) cues.push_back({sampleAt(note.step + note.length, late), note.key, 0});

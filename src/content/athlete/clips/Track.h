@@ -58,7 +58,7 @@ private:
     static To Recast(const From& from) {
         static_assert(sizeof(To) == sizeof(From));
         To to;
-        std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+        std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), sizeof to);
         return to;
     }
 
