@@ -13,6 +13,7 @@ void BuildApproach(Court& court);
 void BuildFlight(Court& court);
 void BuildDunk(Court& court);
 void BuildHandles(Court& court);
+void BindClipEvents(Court& court);
 
 inline Object& AddTagged(Object& parent, const char* name, const char* tag, int layer, Vec3 position = {}) {
     Object& child = parent.AddChild(name, position);

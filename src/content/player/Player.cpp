@@ -1,6 +1,5 @@
 #include "content/hud/Theme.h"
 #include "content/player/Pieces.h"
-#include "engine/animation/Animator.h"
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
 #include "game/player/MoveOnCurve.h"
@@ -11,31 +10,6 @@
 
 namespace content {
 namespace {
-
-void BindClipEvents(Animator& animator, RunOnCurve* run, MoveOnCurve* jump, IKRays* rays) {
-    const auto bind = [&animator]<class Target>(const char* name, Target* target, void (Target::*method)()) {
-        animator.BindEvent(name, [target, method] { (target->*method)(); });
-    };
-    bind("StartRunFromAnim", run, &RunOnCurve::StartRunFromAnim);
-    bind("PickDunk", run, &RunOnCurve::PickDunk);
-    bind("StartBallBoneAdjRight", run, &RunOnCurve::StartBallBoneAdjRight);
-    bind("StartBallBoneAdjLeft", run, &RunOnCurve::StartBallBoneAdjLeft);
-    bind("StopBallBoneAdj", run, &RunOnCurve::StopBallBoneAdj);
-    bind("StopRotation", run, &RunOnCurve::StopRotation);
-
-    bind("RunJumpCurve", jump, &MoveOnCurve::RunJumpCurve);
-    bind("AfterPoseBlend", jump, &MoveOnCurve::AfterPoseBlend);
-    bind("StartRightBallTouch", jump, &MoveOnCurve::StartRightBallTouch);
-    bind("StartLeftBallTouch", jump, &MoveOnCurve::StartLeftBallTouch);
-    bind("StartBothBallTouchRight", jump, &MoveOnCurve::StartBothBallTouchRight);
-    bind("StartBothBallTouchLeft", jump, &MoveOnCurve::StartBothBallTouchLeft);
-    animator.BindEvent("TrickReset", [jump](int trick) { jump->TrickReset(trick); });
-
-    bind("StartBlendOut", rays, &IKRays::StartBlendOut);
-    bind("FadeInShoulderBlend", rays, &IKRays::FadeInShoulderBlend);
-    bind("BallSet", rays, &IKRays::BallSet);
-    bind("BallSwitchAround", rays, &IKRays::BallSwitchAround);
-}
 
 void BuildButtons(Court& court) {
     const Hud& hud = court.hud;
@@ -108,7 +82,7 @@ void BuildPlayer(Court& court) {
     player::BuildDunk(court);
     player::BuildHandles(court);
     BuildButtons(court);
-    BindClipEvents(*court.motion.animator, court.runOnCurve, court.moveOnCurve, court.ikRays);
+    player::BindClipEvents(court);
 }
 
 void WirePlayer(Court& court) {

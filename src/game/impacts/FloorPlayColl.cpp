@@ -26,6 +26,8 @@ void FloorPlayColl::OnCollisionEnter(Collider& other) {
 }
 
 void FloorPlayColl::OnTriggerEnter(Collider& other) {
+    // Feet that stand on the floor as the court loads have taken no step.
+    if (steps_ <= 1) return;
     if (other.Owner().HasTag(tags::kLFootHandle) || other.Owner().HasTag(tags::kRFootHandle))
         PlayFootStepSound();
 }

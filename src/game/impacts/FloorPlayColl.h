@@ -17,6 +17,7 @@ public:
     int soundNum = 0, soundNum1 = 0, soundNum2 = 0;
 
     void OnFirstFrame() override;
+    void OnPhysicsStep() override { ++steps_; }
     void OnCollisionEnter(Collider& other) override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -24,6 +25,9 @@ public:
     void PlayBounceSound();
     void PlayFootStepSound();
     void PlayReplaySound();
+
+private:
+    long steps_ = 0;
 };
 
 }  // namespace game

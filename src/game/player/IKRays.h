@@ -157,6 +157,8 @@ public:
     bool runningTrick = false;
 
     Routine RunTrick();
+    /// Plays the sound and clears the body layer for a trick.
+    void BeginTrick();
     /// Lets go of the ball's grip targets and has the holding hand perform `trick`.
     void PlayTrick(int trick);
     void StartRightBallTouch();

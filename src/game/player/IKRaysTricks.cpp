@@ -14,7 +14,7 @@
 
 namespace game {
 
-Routine IKRays::RunTrick() {
+void IKRays::BeginTrick() {
     if (std::exchange(canTrickSound, false)) {
         ++scripts.recorder->trickSoundInt;
         scripts.moveOnCurve->PlayTrickSound();
@@ -22,7 +22,10 @@ Routine IKRays::RunTrick() {
     runningTrick = true;
     stopFadeInBody = true;
     Anim().SetLayerWeight(animLayers::kBody, 0);
+}
 
+Routine IKRays::RunTrick() {
+    BeginTrick();
     SwipePath path;
     path.trickOffset = ScreenSize() * Vec2{offsetScaleX, offsetScaleY};
     path.deadZone = ScreenSize() * deadZoneScale;

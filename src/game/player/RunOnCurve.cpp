@@ -158,7 +158,6 @@ void RunOnCurve::StartRun() {
 }
 
 void RunOnCurve::StartRunFromAnim() {
-    lookObj->SetParent(nullptr);
     transition = lookObj->Position();
     startRun = !startRun;
     if (!startRun) {

@@ -20,7 +20,7 @@ class TutorialScript;
 /// it, and the run clip's own motion does the rest.
 class RunOnCurve : public Component {
 public:
-    Transform* lookObj = nullptr;  ///< The marker. It may ride on the athlete until the run begins.
+    Transform* lookObj = nullptr;  ///< The marker.
     Transform* player = nullptr;
     Transform* ballVis = nullptr;
     Transform* underRim = nullptr;

@@ -187,6 +187,16 @@ TEST_F(DevScriptsTest, SmoothLookAtCamSwapsOnItsButton) {
     EXPECT_EQ(empty.target, nullptr);
 }
 
+TEST_F(DevScriptsTest, ConnectedJointGoesHomeOnlyWhenItHasOne) {
+    ConnectedJoint& script = host.Add<ConnectedJoint>();
+    script.connectedJoint = At({1, 2, 3});
+    script.StayHome();
+    EXPECT_EQ(script.connectedJoint->Position(), (Vec3{1, 2, 3}));
+    script.connectedJointHome = At({4, 5, 6});
+    script.StayHome();
+    EXPECT_EQ(script.connectedJoint->Position(), (Vec3{4, 5, 6}));
+}
+
 TEST_F(DevScriptsTest, ProbesWriteTheirLines) {
     std::vector<std::string> lines;
     SetLogListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

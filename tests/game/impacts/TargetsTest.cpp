@@ -64,6 +64,19 @@ TEST_F(TargetsTest, AZoneScoresOnceAndOnlyForTheRagdoll) {
     EXPECT_EQ(score->scoreCalc, 100);
 }
 
+TEST_F(TargetsTest, ASolidTargetGoesOffOnceWhenTheRagdollStrikesIt) {
+    auto& target = Explosive<ExplosionCollision>(55);
+    target.Owner().Get<Collider>()->SetTrigger(false);
+    RigidBody& body = Body({0, 8, 0});
+    for (const bool blasted : {true, false}) {
+        body.Owner().SetPosition({0, 8, 0});
+        body.SetVelocity({0, -20, 0});
+        RunSeconds(0.5f);
+        EXPECT_EQ(body.Velocity().y > 30, blasted);
+        EXPECT_EQ(score->scoreCalc, 100);
+    }
+}
+
 TEST_F(TargetsTest, TheBellBlastsAtOnceAndRingsASecondLater) {
     auto& bell = Explosive<BellGameRing>(59);
     bell.recorder = score->replay;

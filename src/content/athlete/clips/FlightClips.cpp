@@ -51,6 +51,7 @@ AnimationClip Drifting(const Stance& pose, float side) {
     };
     AnimationClip clip = StanceClip(kDriftTime, at, side);
     clip.looping = true;
+    clip.events = {{0, "FadeInShoulderBlend"}, {kDriftTime / 2, "FadeInShoulderBlend"}};
     return clip;
 }
 

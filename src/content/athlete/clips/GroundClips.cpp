@@ -149,7 +149,8 @@ AnimationClip TakeOff(std::vector<StanceKey> keys, float speed) {
     clip.events = {{0, "PickDunk"},
                    {0.05f, "StopBallBoneAdj"},
                    {0.14f, "StartRightBallTouch"},
-                   {kLiftOff, "RunJumpCurve"}};
+                   {kLiftOff, "RunJumpCurve"},
+{kLiftOff, "AfterPoseBlend"}};
     return clip;
 }
 

@@ -46,6 +46,7 @@ AnimationClip TrickClip(const Trick& trick, float side) {
 
     AnimationClip clip = StanceClip(duration, Performance(keys), side);
     clip.events = BallEvents(keys, side);
+    clip.events.insert(clip.events.begin(), {0, "TrickBegun"});
     clip.events.push_back({trick.keys.back().time + kFinish, "TrickReset", trick.number});
     return clip;
 }
