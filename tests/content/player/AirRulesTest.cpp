@@ -27,7 +27,8 @@ TEST_F(RulesTest, TheChargeRaisesAndAdvancesTheCurveAndTheAssistSlowsIt) {
         jump->speed = row.speed;
         jump->heightHelp = row.help;
         jump->TossHeight();
-        EXPECT_LT(Distance(jump->mid->Position(), end + toAthlete * row.shareToAthlete + kUp * row.lift), 0.01);
+        EXPECT_LT(Distance(jump->mid->Position(), end + toAthlete * row.shareToAthlete + kUp * row.lift),
+                  0.01);
         EXPECT_NEAR(jump->moveSpeed, row.rate, 1e-4);
     }
 }
@@ -73,12 +74,9 @@ TEST_F(RulesTest, TheBallChangesHandsByZoneAndALowPassPaysMore) {
         Vec3 point;
         float rimDistance, points;
     } kPasses[]{
-        {"not far enough", {-0.41f, 0, 0.5f}, 50, 0},
-        {"low in front", {-0.43f, 0, 0.5f}, 50, 35},
-        {"chest high", {-0.43f, 0.3f, 0.5f}, 50, 10},
-        {"over the head", {-0.26f, 0.5f, 0}, 50, 10},
-        {"behind the back", {-0.16f, 0, -0.4f}, 50, 10},
-        {"behind the neck", {-0.16f, 0.3f, -0.4f}, 50, 0},
+        {"not far enough", {-0.41f, 0, 0.5f}, 50, 0},    {"low in front", {-0.43f, 0, 0.5f}, 50, 35},
+        {"chest high", {-0.43f, 0.3f, 0.5f}, 50, 10},    {"over the head", {-0.26f, 0.5f, 0}, 50, 10},
+        {"behind the back", {-0.16f, 0, -0.4f}, 50, 10}, {"behind the neck", {-0.16f, 0.3f, -0.4f}, 50, 0},
         {"too near the rim", {-0.43f, 0, 0.5f}, 35, 0},
     };
     for (const auto& pass : kPasses) {
@@ -103,7 +101,7 @@ TEST_F(RulesTest, APlacedBallStaysWithinReachAndOutOfTheBody) {
     EXPECT_LT(Distance(rays->BallPositioning(Hands::right), rays->chestBonePosition + kForward * 6.0f), 0.01);
 
     // A single placement, with the pointer far to the right and below the hips.
-    Play("move mouse 0.95,0.05 over 0.1");
+    Play("press 2 0.95,0.05");
     rays->rimDistance = 50;
     rays->ball.ballDistance = 7;
     rays->BallSet();

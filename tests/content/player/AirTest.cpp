@@ -56,7 +56,7 @@ protected:
     }
 
     void DragAcrossAndBack(Camera camera) {
-        Start(30, camera);
+        Start(100, camera);
         Jump(80);
         std::vector<BallState> hands{BallState::rightHand};
         const Transform& ball = *Rays().ball.ballVis;
@@ -64,8 +64,8 @@ protected:
         Play("wait 0.5\ndown 1 @ball\nwait 0.1");
         Vec3 last = chest.InverseTransformPoint(ball.Position());
         Play(
-            "move 1 @athlete(0.2,0.05) over 0.3\nmove 1 @athlete(-0.22,0.05) over 0.6\nwait 0.2\n"
-            "move 1 @athlete(0.22,0.05) over 0.6\nwait 0.3\nup 1",
+            "move 1 @athlete(0.2,0.05) over 0.3\nmove 1 @athlete(-0.22,0.05) over 0.9\nwait 0.2\n"
+            "move 1 @athlete(0.22,0.05) over 0.9\nwait 0.3\nup 1",
             [&] {
                 const BallState now = Scripts().bBall->currentBallState;
                 if (now != hands.back()) hands.push_back(now);

@@ -1,5 +1,6 @@
 #include "RulesTest.h"
 #include "engine/physics/Physics.h"
+#include "game/common/Bodies.h"
 #include "game/impacts/Score.h"
 #include "game/player/MovementLine.h"
 #include "game/player/RunOnCurve.h"
@@ -58,11 +59,10 @@ TEST_F(RulesTest, LinesDrawnInTheRunTakeOverInTurnAndStillLeadToTheHoop) {
 TEST_F(RulesTest, AMissCostsOnePointAndABallAtRestExplodesWithoutAReplay) {
     StartCourt(5);
     jump->recorder->StartRecording();
-    ball->bBallCollider->bounciness = 0;
-    ball->rb->drag = 5;
     rays->StartRagdoll();
-    Play(R"(until bounces == 1 within 3
-            expect streak == 4
+    Play("until bounces == 1 within 3");
+    Freeze(*ball->rb);
+    Play(R"(expect streak == 4
             wait 2
             expect exploded == 0
             until exploded == 1 within 1.2

@@ -1,6 +1,5 @@
 #include "game/impacts/Followers.h"
 
-#include "engine/modelling/Shape.h"
 #include "engine/modelling/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

@@ -150,7 +150,7 @@ AnimationClip TakeOff(std::vector<StanceKey> keys, float speed) {
                    {0.05f, "StopBallBoneAdj"},
                    {0.14f, "StartRightBallTouch"},
                    {kLiftOff, "RunJumpCurve"},
-{kLiftOff, "AfterPoseBlend"}};
+                   {kLiftOff, "AfterPoseBlend"}};
     return clip;
 }
 
