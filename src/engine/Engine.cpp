@@ -43,13 +43,9 @@ Engine& Engine::Current() {
 void Engine::RunFrame(bool draw) {
     clock.BeginFrame();
 
-    // 1. Input is read.
+    // 1. Input is read; UI controls and touched colliders are told.
     input.BeginFrame();
-
-    // UI controls are told.
     UpdateUi(scene);
-
-    // Touched colliders are told.
     DeliverColliderTouches();
 
     // 2. First-frame steps.
@@ -71,10 +67,8 @@ void Engine::RunFrame(bool draw) {
     scene.Run(&Component::OnAfterFrame);
     scene.Run(&Component::OnSolve);
 
-    // The frame's sound is mixed.
+    // 8. Sound and drawing.
     mixer.RunFrame();
-
-    // 8. Drawing.
     RenderWorld::UpdateVisibility();
     if (draw || capture.WantsPicture()) {
         Draw();
@@ -106,8 +100,6 @@ void Engine::Draw(bool still) {
     graphics_->gpu.ReleaseUnused();
 
     graphics_->world.Draw(scene, screenSize_, still || !graphics_->gpu.IsSoftware());
-
-    // The UI on top.
     graphics_->ui.Draw(scene, screenSize_);
 }
 

@@ -57,10 +57,10 @@ void BuildScoreboard(Hud& hud, Object& parent) {
 
     Object& streak = AddPicture(board, "Streak", {kLeft, {6, 0}, {124, 72}}, [](Canvas& canvas, Rect area) {
                          canvas.Fill(Path::Box(area, kCorner - 5), Brush::Down(area, kOrange, Rgb(0xef5321)));
-                         canvas.Icon(icons::kFlame, {28, 46}, 36, kGold);
+                         canvas.Icon(icons::kFlame, {26, 46}, 36, kGold);
                      }).Owner();
     AddLabel(streak, "STREAK", {kTop, {0, -5}, {110, 20}}, kCaptionSize);
-    hud.streak = &AddLabel(streak, "0", {kBottomLeft, {48, 3}, {68, 42}}, 46);
+    hud.streak = &AddLabel(streak, "0", {kBottomLeft, {51, 3}, {65, 42}}, 46);
 
     hud.score = &AddReading(board, "SCORE", 148, 130, 46, kWhite);
     hud.height = &AddReading(board, "HEIGHT", 292, 80, 34, kTeal);

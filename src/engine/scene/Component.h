@@ -88,7 +88,8 @@ private:
 
 }  // namespace engine
 
-/// Lists, in a component's class, the references that must be set. One left null stops the scene's load.
+/// Lists, in a component's class, the references that must be set. One left null stops the scene's load,
+/// unless the component starts disabled.
 #define REQUIRED_REFERENCES(...)                         \
     std::string_view MissingReference() const override { \
         return FirstNull(#__VA_ARGS__, __VA_ARGS__);     \

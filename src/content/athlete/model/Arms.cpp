@@ -81,7 +81,11 @@ Shape Rig(Shape shape) {
 }  // namespace
 
 Shape Arms() {
-    return BothSides(Rig(Arm().Add(Hand())).Add(Attach(Thumb().Move(OnRightArm()), Bone::rightHand)));
+    // Fills the dip between the jersey's strap and the deltoid.
+    const Shape shoulder = Sphere(1, kSides).Scale({0.075f, 0.062f, 0.066f}).Move({0.192f, 0.489f, -0.005f});
+    return BothSides(Rig(Arm().Add(Hand()))
+                         .Add(Attach(Thumb().Move(OnRightArm()), Bone::rightHand))
+                         .Add(Attach(shoulder, Bone::rightShoulder)));
 }
 
 Shape Wristbands() {

@@ -55,8 +55,8 @@ Shape ShortsLeg() {
 }
 
 Shape Seat() {
-    const Form seat{{{-0.170f, 0, 0.03f},
-                     {-0.150f, 0.070f, 0.070f, -0.004f},
+    const Form seat{{{-0.175f, 0.05f, 0},
+                     {-0.160f, 0.110f, 0.075f, -0.004f},
                      {-0.060f, 0.150f, 0.106f, -0.005f, 2.5f},
                      {0.020f, 0.172f, 0.118f, -0.003f, 2.5f},
                      {0.070f, 0.168f, 0.118f, 0, 2.4f},
@@ -66,6 +66,12 @@ Shape Seat() {
     Shape cloth = Trim(seat.Skin(20), Between(0.066f, 1), kDarkTrim);
     cloth = Attach(cloth, Bone::hips);
     Joint(cloth, Bone::spine, 0.06f, 0.20f);
+    // The lower seat goes along with the thighs, half with each in the middle.
+    const auto low = [](Vec3 p) { return SmoothStep(0.06f, -0.16f, p.y); };
+    const auto right = [=](Vec3 p) { return low(p) * SmoothStep(-0.08f, 0.08f, p.x); };
+    Share(cloth, Bone::leftUpLeg,
+          [=](Vec3 p) { return (low(p) - right(p)) / std::max(1 - right(p), 1e-4f); });
+    Share(cloth, Bone::rightUpLeg, right);
     return cloth;
 }
 

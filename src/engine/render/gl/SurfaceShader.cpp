@@ -106,6 +106,8 @@ void main() {
     float edge = 1.0 - abs(dot(n, vToEye));
     float shine = max(dot(n, normalize(TO_KEY + vToEye)), 0.0);
     shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
+    // Seen against the key light, a model borrows some of it from the eye's side, so that no face is dim.
+    key = max(key, (1.0 - edge) * (0.45 - 0.35 * dot(TO_KEY, vToEye)));
     pixel.rgb *= mix(GROUND, SKY, n.y * 0.5 + 0.5) + KEY * key;
     pixel.rgb += (RIM * (edge * edge * edge) + KEY * (shine * surface.x)) * pixel.a;
 #endif
