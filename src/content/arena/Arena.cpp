@@ -18,7 +18,6 @@ constexpr Color kLamp = Rgb(0xfff6dc);
 constexpr Color kNightHaze = Rgb(0x8a4c9c);
 /// The piece of floor that the wood's picture covers.
 constexpr Vec2 kWoodTile{37.5f, 96};
-constexpr Vec2 kScoreboardSize{150, 75};
 
 /// Planks along v, each of its own tone, with a faint grain.
 TexturePtr Wood() {

@@ -35,6 +35,9 @@ inline constexpr float kBackWallTop = kStandsHeight + 60;
 inline constexpr float kTrussHeight = kBackWallTop;
 inline constexpr float kTrussZ[] = {95, -290};  ///< Clear of every jump, and of the cameras that follow it.
 
+/// The screen over the middle of each side.
+inline constexpr Vec2 kScoreboardSize{150, 75};
+
 inline constexpr float kParkFenceHeight = 42;
 
 /// Height of a row's tread; row 0 is the front one.

@@ -6,6 +6,7 @@
 #include "content/screens/FrontEnd.h"
 #include "content/screens/Title.h"
 #include "content/sound/Music.h"
+#include "content/targets/Targets.h"
 #include "game/common/SceneIndices.h"
 
 namespace content {
@@ -44,11 +45,12 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     BuildScoring(court);
     BuildMusic(scene);
 
-    // Props and targets
+    // Props, the recorder with its screen, and what the ragdoll can score on
     BuildProps(court);
-
-    // Screens, back to front
     BuildReplay(court);
+    BuildTargets(court);
+
+    // The screens that cover all others
     BuildFrontEnd(court);
 
     // Wiring

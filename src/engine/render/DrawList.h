@@ -47,6 +47,7 @@ public:
     void AddQuad(const std::array<Vertex, 4>& corners);
 
     Vec3 Eye() const { return eye_; }
+    bool Sees(const Bounds& bounds) const { return view_.Touches(bounds); }
     Quat EyeRotation() const { return eyeRotation_; }
 
     const Mat4& ViewProjection() const { return viewProjection_; }
