@@ -82,6 +82,12 @@ void BuildBasket(const Hoop& hoop, Impacts& impacts) {
 void BuildBoard(const Hoop& hoop, Impacts& impacts) {
     AddPiece(*hoop.board, "Board solid", layers::kScenery, kForward * (kBoardBacking / 2))
         .Add<BoxCollider>(Hoop::kBoardSize + kForward * kBoardBacking);
+    // A ridge along the top: a ball that came to rest there would never end the run.
+    const float depth = Hoop::kBoardSize.z + kBoardBacking, side = depth / std::sqrt(2.0f);
+    Object& ridge = AddPiece(*hoop.board, "Board ridge", layers::kScenery,
+                             {0, Hoop::kBoardSize.y / 2, kBoardBacking / 2});
+    ridge.SetLocalRotation(Euler(45, 0, 0));
+    ridge.Add<BoxCollider>(Vec3{Hoop::kBoardSize.x, side, side});
     Object& trigger = AddZone(*hoop.board, "Board trigger", Hoop::kBoardSize + 2 * kBoardTriggerLead).Owner();
     AddSounds(trigger, SoundSet::backboard);
     trigger.Add<BackBoardColl>();

@@ -278,10 +278,10 @@ Object& BuildPinSet(Court& court, Vec3 place, float heading) {
             Object& pin = BuildProp(court, PropType::bowlingPin, set.TransformPoint(spot));
             pin.SetParent(&set);
 
-            // Wider than the pin's belly, so that it meets the floor however the pin lies.
+            // Wide enough to meet the floor however the pin lies, even across another.
             Object& head = pin.AddChild("Head", {0, 4, 0});
             auto& check = head.Add<BowlingPinCheck>();
-            check.coll = &AsTrigger(head.Add<SphereCollider>(2.4f));
+            check.coll = &AsTrigger(head.Add<SphereCollider>(4.2f));
             check.bowlingPins = &pins;
             check.Id = id++;
         }

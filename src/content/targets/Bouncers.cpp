@@ -21,7 +21,7 @@ struct Blast {
 constexpr Blast kBumperBlast{105000, 42};
 constexpr Blast kBalloonBlast{95000, 50};
 constexpr Blast kFanBlast{70000, 80};
-constexpr float kSpringboardPower = 170000;
+constexpr float kSpringboardPower = 155000;
 constexpr Vec3 kSpringboardGoal{0, 350, 460};
 constexpr float kBigScreenPower = 105000;
 constexpr Vec3 kBigScreenGoal{0, 330, -560};
@@ -200,7 +200,7 @@ void BuildCeilingFan(const Site& site) {
     rotor.Add<CeilingFan>().fan = &rotor;
 
     // The solid stands still, since the blades only turn while they are seen.
-    Object& hub = site.root;
+    Object& hub = site.root.AddChild("Hub");
     CarrySolids(hub);
     for (const float turn : {0.0f, 60.0f, 120.0f})
         AddSolid(hub, {}, {1.75f * kFanRadius, 3, kFanRadius}, AngleAxis(turn, kUp));

@@ -12,11 +12,13 @@ using namespace palette;
 // Both begin with a pad, from z 0 to its length.
 constexpr float kPadLength = 30;
 constexpr float kPadPower = 100000;
+/// It aims this far under the floor, or a ragdoll that lands on its feet would be lifted over the pins.
+constexpr float kPadDip = 18;
 
 constexpr float kLaneWidth = 28, kGutterWidth = 4, kLaneLength = 88;
 constexpr float kHeadPin = 54;
-constexpr float kPocketWidth = 6;
-constexpr float kPocketPower = 60000, kPocketRadius = 45;
+constexpr float kPocketWidth = 12;
+constexpr float kPocketPower = 26000, kPocketRadius = 36;
 constexpr float kHoodHeight = 22, kHoodDepth = 14;
 
 constexpr float kLawnWidth = 40, kLawnLength = 112;
@@ -33,13 +35,13 @@ Shape PadPaint(float width) {
 }
 
 void AddPad(const Site& site, float width, float length) {
-    site.AddKicker(0, {0, 3, kPadLength / 2}, {width, 6, kPadLength}, {0, 4, length}, kPadPower);
+    site.AddKicker(0, {0, 3, kPadLength / 2}, {width, 6, kPadLength}, {0, -kPadDip, length}, kPadPower);
 }
 
 /// A ragdoll is too narrow to fell ten pins, so one that meets the head pin squarely sets off a blast.
 void AddPocket(const Site& site) {
     auto& pocket = site.AddZone({0, 6, kHeadPin}, {kPocketWidth, 12, 4}).Add<ExplosionOnCollision>();
-    pocket.explosionPosition = &site.root.AddChild("Blast", {0, 10, kHeadPin - 3});
+    pocket.explosionPosition = &site.root.AddChild("Blast", {0, 0, kHeadPin + 8});
     pocket.power = kPocketPower;
     pocket.radius = kPocketRadius;
 }
