@@ -9,6 +9,7 @@
 #include "Place.h"
 #include "Words.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,7 @@
 #include "game/frontend/HelpScreens.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/impacts/RagdollScript.h"
+#include "game/impacts/Points.h"
 #include "game/impacts/Score.h"
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
@@ -97,6 +99,17 @@ std::function<std::string()> OutfitColour(ColorMode::Part part) {
     });
 }
 
+/// The file names of all that is heard now.
+std::string PlayingSounds() {
+    std::string names;
+    for (const auto& object : ActiveScene().Objects()) {
+        for (const AudioSource* source : object->GetAll<AudioSource>()) {
+            if (source->IsPlaying()) names += source->clip->Path().substr(source->clip->Path().rfind('/') + 1) + " ";
+        }
+    }
+    return names;
+}
+
 const std::map<std::string, std::function<std::string()>>& NamedValues() {
     static const std::map<std::string, std::function<std::string()>> values{
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
@@ -131,6 +144,10 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"points", From<Score>([](const Score& s) { return s.scoreCalc; })},
         {"height", From<PlayerState>([](const PlayerState& s) { return s.maxDist; })},
         {"tricks", From<Score>([](const Score& s) { return s.dunkName; })},
+        {"popUps", From<Points>([](const Points& p) {
+             return std::count_if(p.pointsPool.begin(), p.pointsPool.end(), std::mem_fn(&Object::IsActive));
+         })},
+        {"sounds", PlayingSounds},
 
         // Cameras and replay
         {"camera",

@@ -12,6 +12,15 @@
 namespace content {
 namespace {
 
+/// Gives a voice to the targets that have none of their own, such as the zones.
+class PopUpSound : public Component {
+public:
+    Score* score = nullptr;
+    REQUIRED_REFERENCES(score)
+
+    void OnEnable() override { score->PlayPopSound(); }
+};
+
 Score& BuildScore(Court& court) {
     Object& object = court.scene.Create("Score");
     AddSounds(object, SoundSet::score);
@@ -58,6 +67,7 @@ void WirePopUps(Points& points, const Court& court) {
         move.sideCam = court.sideCam;
         move.mainCam = court.mainCam;
         move.amounts = PopUpTexts();
+        popUp.point->Add<PopUpSound>().score = court.score;
         points.pointsPool.push_back(popUp.point);
     }
 }

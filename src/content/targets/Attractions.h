@@ -11,6 +11,8 @@ void BuildBumper(const Site& site);
 void BuildBalloon(const Site& site);
 /// Throws the ragdoll high along +z, the length of the arena.
 void BuildSpringboard(const Site& site);
+/// Strong enough to throw it out over the stands.
+void BuildSkySpringboard(const Site& site);
 /// Hangs from the trusses.
 void BuildCeilingFan(const Site& site);
 /// The scoreboard over the stands, which is part of the scenery, bounces the ragdoll back along -z.

@@ -21,10 +21,15 @@ struct Blast {
 constexpr Blast kBumperBlast{105000, 42};
 constexpr Blast kBalloonBlast{95000, 50};
 constexpr Blast kFanBlast{70000, 80};
-constexpr float kSpringboardPower = 155000;
-constexpr Vec3 kSpringboardGoal{0, 350, 460};
-constexpr float kBigScreenPower = 105000;
-constexpr Vec3 kBigScreenGoal{0, 330, -560};
+
+struct Kick {
+    float power;
+    Vec3 goal;
+};
+
+constexpr Kick kSpringboardKick{150000, {0, 300, 440}};
+constexpr Kick kSkyKick{250000, {0, 600, 600}};
+constexpr Kick kBigScreenKick{105000, {0, 330, -560}};
 
 constexpr float kBumperRadius = 10, kBumperHeight = 9;
 constexpr float kBalloonRadius = 13;
@@ -146,6 +151,19 @@ void AddRod(const Site& site, Vec3 from, Vec3 to, float radius) {
     AddShadowless(object, rod);
 }
 
+void AddSpringboard(const Site& site, const Kick& kick) {
+    static const MeshPtr frame = SpringboardFrame().ToMesh(), deck = SpringboardDeck().ToMesh();
+    const Vec3 size = kSpringboardSize;
+    site.root.Add<MeshRenderer>(frame);
+    AddSolid(site.root, kUp * (size.y / 2), size);
+    const auto& kicker = site.AddKicker(ids::kSpringboard, kUp * (size.y + 2), {size.x - 2, 4, size.z - 2},
+                                        kick.goal, kick.power);
+
+    Object& top = site.AddMovingPart("Deck", kUp * (size.y - 1));
+    AddShadowless(top, deck);
+    top.Add<Recoil>(kicker, kUp * 5.0f);
+}
+
 }  // namespace
 
 void BuildBumper(const Site& site) {
@@ -181,16 +199,11 @@ void BuildBalloon(const Site& site) {
 }
 
 void BuildSpringboard(const Site& site) {
-    static const MeshPtr frame = SpringboardFrame().ToMesh(), deck = SpringboardDeck().ToMesh();
-    const Vec3 size = kSpringboardSize;
-    site.root.Add<MeshRenderer>(frame);
-    AddSolid(site.root, kUp * (size.y / 2), size);
-    const auto& kicker = site.AddKicker(ids::kSpringboard, kUp * (size.y + 2), {size.x - 2, 4, size.z - 2},
-                                        kSpringboardGoal, kSpringboardPower);
+    AddSpringboard(site, kSpringboardKick);
+}
 
-    Object& top = site.AddMovingPart("Deck", kUp * (size.y - 1));
-    AddShadowless(top, deck);
-    top.Add<Recoil>(kicker, kUp * 5.0f);
+void BuildSkySpringboard(const Site& site) {
+    AddSpringboard(site, kSkyKick);
 }
 
 void BuildCeilingFan(const Site& site) {
@@ -213,7 +226,7 @@ void BuildCeilingFan(const Site& site) {
 }
 
 void BuildBigScreen(const Site& site) {
-    site.AddKicker(ids::kBigScreen, {}, {layout::kScoreboardSize, 6}, kBigScreenGoal, kBigScreenPower);
+    site.AddKicker(ids::kBigScreen, {}, {layout::kScoreboardSize, 6}, kBigScreenKick.goal, kBigScreenKick.power);
     AddSolid(site.root, kForward * 6.0f, {layout::kScoreboardSize, 10});
 }
 

@@ -30,10 +30,10 @@ constexpr Pitch kFairground[] = {
     {kAlways,           BuildCourtZones},
 
     {kBumpersGroup1,    BuildBumper,         {-120, 0, -280}},
-    {kBumpersGroup1,    BuildBumper,         { -70, 0, -285}},
+    {kBumpersGroup1,    BuildBumper,         { -78, 0, -285}},
     {kBumpersGroup1,    BuildBumper,         { -20, 0, -280}},
-    {kBumpersGroup1,    BuildBumper,         {  30, 0, -285}},
-    {kBumpersGroup1,    BuildBumper,         {  80, 0, -280}},
+    {kBumpersGroup1,    BuildBumper,         {  46, 0, -285}},
+    {kBumpersGroup1,    BuildBumper,         {  92, 0, -280}},
     {kBumpersGroup1,    BuildBumper,         {-132, 0,   72}},
     {kBumpersGroup1,    BuildBumper,         {  92, 0,   62}},
     {kBumpersGroup1,    BuildBumper,         {   8, 0,  118}},
@@ -53,7 +53,7 @@ constexpr Pitch kFairground[] = {
     {kBellGame,         BuildStrengthTester, { -62, 0,  128}},
     {kBellGame,         BuildTent,           {-164, 0,   -8}, -70},
 
-    {kBumperGroup2,     BuildSpringboard,    { -26, 0, -335},  -8},
+    {kBumperGroup2,     BuildSkySpringboard, { -16, 0, -348},  12},
     {kBumperGroup2,     BuildBalloon,        {-150, 120, -290}},
     {kBumperGroup2,     BuildBalloon,        {  70, 120, -310}},
     {kBumperGroup2,     BuildBalloon,        {-175,  62,   85}},
@@ -68,7 +68,8 @@ constexpr Pitch kFairground[] = {
     {kCroquetGroup,     BuildTent,           { 122, 0,  -25},  70},
 
     {kDartboard,        BuildDartboard,      {  78, 0,  122},  15},
-    {kDartboard,        BuildSpringboard,    {   4, 0, -335},   9},
+    {kDartboard,        BuildSpringboard,    { -48, 0, -312},  16},
+    {kDartboard,        BuildSpringboard,    {  12, 0, -306},   9},
 
     {kCannons,          BuildCannon,         { 118, 0,   28}, -130},
 

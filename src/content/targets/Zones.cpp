@@ -14,7 +14,7 @@ constexpr float kCornerSize = 24;
 constexpr float kSpotRadius = 10;
 
 /// x and z. Twelve, as there are ids for them.
-constexpr Vec2 kSpots[] = {{-135, -250}, {-95, -300}, {-45, -262}, {5, -300},   {55, -262}, {105, -300},
+constexpr Vec2 kSpots[] = {{-135, -250}, {-102, -303}, {-45, -262}, {8, -258},   {55, -262}, {112, -305},
                            {-135, -200}, {95, -210},  {95, -60},   {-128, -28}, {-55, 100}, {20, 96}};
 
 void AddPatch(const Site& site, int id, Vec2 centre, Vec2 size) {
