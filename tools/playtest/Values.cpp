@@ -19,8 +19,8 @@
 #include "game/frontend/ColorMode.h"
 #include "game/frontend/HelpScreens.h"
 #include "game/frontend/TutorialScript.h"
-#include "game/impacts/RagdollScript.h"
 #include "game/impacts/Points.h"
+#include "game/impacts/RagdollScript.h"
 #include "game/impacts/Score.h"
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
@@ -104,7 +104,8 @@ std::string PlayingSounds() {
     std::string names;
     for (const auto& object : ActiveScene().Objects()) {
         for (const AudioSource* source : object->GetAll<AudioSource>()) {
-            if (source->IsPlaying()) names += source->clip->Path().substr(source->clip->Path().rfind('/') + 1) + " ";
+            if (source->IsPlaying())
+                names += source->clip->Path().substr(source->clip->Path().rfind('/') + 1) + " ";
         }
     }
     return names;

@@ -16,9 +16,6 @@
 namespace content::player {
 namespace {
 
-/// With this the ragdoll's masses keep all the athlete's speed, and so bowl over what he has run into.
-constexpr float kCrashCarry = 5.5f;
-
 // Everything here is in metres.
 /// A brisk swipe over a third of the screen brings the body to its top turning speed.
 constexpr float kInertia = 0.75f;
@@ -148,7 +145,6 @@ void BuildBody(Court& court) {
     rays.scripts.state = &state;
     rays.scripts.anims = court.anims;
     rays.player.playerRb = &body;
-    rays.crashCarry = kCrashCarry;
     PointControllerAtRig(rays, court.athlete, court.motion);
 }
 

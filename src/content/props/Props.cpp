@@ -1,5 +1,6 @@
 #include "content/props/Props.h"
 
+#include "content/props/CrashMomentum.h"
 #include "content/props/PropFactory.h"
 #include "content/props/SpawnMenu.h"
 #include "content/scenes/Court.h"
@@ -90,6 +91,10 @@ void WireProps(Court& court) {
     editor.moveLines = court.player.drawing;
     court.props.menu->pPrefs = court.prefs;
     for (BellGameRing* bell : court.props.bells) bell->recorder = court.recorder;
+
+    auto& momentum = court.scene.Create("Crash momentum").Add<CrashMomentum>();
+    momentum.ikRays = court.ikRays;
+    momentum.ragdoll = court.ragdoll;
 }
 
 }  // namespace content

@@ -226,7 +226,8 @@ void BuildCeilingFan(const Site& site) {
 }
 
 void BuildBigScreen(const Site& site) {
-    site.AddKicker(ids::kBigScreen, {}, {layout::kScoreboardSize, 6}, kBigScreenKick.goal, kBigScreenKick.power);
+    site.AddKicker(ids::kBigScreen, {}, {layout::kScoreboardSize, 6}, kBigScreenKick.goal,
+                   kBigScreenKick.power);
     AddSolid(site.root, kForward * 6.0f, {layout::kScoreboardSize, 10});
 }
 

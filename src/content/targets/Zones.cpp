@@ -15,7 +15,7 @@ constexpr float kSpotRadius = 10;
 
 /// x and z. Twelve, as there are ids for them.
 constexpr Vec2 kSpots[] = {{-135, -250}, {-102, -303}, {-45, -262}, {8, -258},   {55, -262}, {112, -305},
-                           {-135, -200}, {95, -210},  {95, -60},   {-128, -28}, {-55, 100}, {20, 96}};
+                           {-135, -200}, {95, -210},   {95, -60},   {-128, -28}, {-55, 100}, {20, 96}};
 
 void AddPatch(const Site& site, int id, Vec2 centre, Vec2 size) {
     site.AddFlopZone(id, {centre.x, 0, centre.y}, {size.x, 2 * kFloorZoneHeight, size.y});

@@ -164,7 +164,7 @@ void IKRays::ShowAirButtons() {
 void IKRays::StartRagdoll() {
     if (!std::exchange(runOneTime2, false) || !player.playerObj || !AthleteShown()) return;
     LetBallGo();
-    scripts.ragdoll->PlaceRagdoll(playerMoveDir * crashCarry);
+    scripts.ragdoll->PlaceRagdoll(playerMoveDir);
 }
 
 void IKRays::LetBallGo() {

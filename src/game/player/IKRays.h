@@ -102,7 +102,6 @@ public:
     Vec3 visRelative;         ///< The visible ball in chest space.
     Vec3 chestBonePosition;
     Vec3 playerMoveDir, lastPos;
-    float crashCarry = 1;  ///< Scales the push that a crash gives the ragdoll.
     float ballRelX = 0, ballRelZ = 0;
     float yLerpScale = 0, yLerpScaleAdj1 = 0, yLerpScaleAdj2 = 0;
     float rimDistance = 0;  ///< From `handle` to `rimTarget`.

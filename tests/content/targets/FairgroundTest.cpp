@@ -33,7 +33,8 @@ TEST_F(FairgroundTest, AHundredDunksAnnounceEachUnlockOnceAndPutItOnTheCourt) {
         for (int slot = slots::kFirstUnlock; slot <= slots::kCannons; ++slot) {
             ASSERT_FALSE(score.UnlockGroup(slot).empty()) << slot;
             for (const Object* object : score.UnlockGroup(slot))
-                ASSERT_EQ(object->IsActive(), announced.contains(slot)) << "slot " << slot << " at " << Score::dunkStreak;
+                ASSERT_EQ(object->IsActive(), announced.contains(slot))
+                    << "slot " << slot << " at " << Score::dunkStreak;
         }
     }
     EXPECT_EQ(announced.size(), 17U);
