@@ -7,6 +7,7 @@
 
 #include "Condition.h"
 #include "Driver.h"
+#include "Escape.h"
 #include "Failure.h"
 #include "Place.h"
 #include "Words.h"
@@ -130,11 +131,15 @@ Step Monkey(Words& words) {
     return [frames = words.TakeFrames()](Driver& driver) { driver.Monkey(frames); };
 }
 
+Step Escape(Words&) {
+    return EscapeToNewCourt;
+}
+
 Step ParseStep(Words& words) {
     static const std::map<std::string, Step (*)(Words&)> kVerbs{
         {"slot", Slot},   {"start", Start},     {"wait", Wait}, {"until", Until}, {"expect", Expect},
         {"print", Print}, {"down", Down},       {"up", Up},     {"move", Move},   {"tap", Tap},
-        {"press", Press}, {"release", Release}, {"key", Key},   {"shot", Shot},   {"monkey", Monkey}};
+        {"press", Press}, {"release", Release}, {"key", Key},   {"shot", Shot},   {"monkey", Monkey}, {"escape", Escape}};
     const std::string verb = words.Take("a word");
     const auto found = kVerbs.find(verb);
     if (found == kVerbs.end()) throw Malformed(fmt::format("\"{}\" is not a word that starts a line", verb));

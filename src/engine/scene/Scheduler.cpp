@@ -5,10 +5,15 @@
 namespace engine {
 namespace {
 
-/// Rules start routines every frame, so their memory is used again and again.
+/// Rules start routines every frame, so their memory is used again and again. A pool would hide a use
+/// after free from the address sanitizer, so that build goes without.
 std::pmr::memory_resource& RoutineMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    return *std::pmr::new_delete_resource();
+#else
     static std::pmr::unsynchronized_pool_resource pool;
     return pool;
+#endif
 }
 
 bool CanRun(const Component& owner) {
