@@ -16,6 +16,7 @@ public:
     void Waiter();
 
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     Routine GC();
