@@ -32,7 +32,7 @@ opening() {
 
 soak() {
     local script=$kept/$1.play
-    printf '%s\n' "$(opening "$1")" "monkey $seconds" escape "$jump" 'until hang != none within 15' \
+    printf '%s\n' "$(opening "$1")" "monkey $seconds" escape 'expect timeScale == 1.2' "$jump" 'until hang != none within 15' \
         'expect errors == 0' >"$script"
     # A small screen, since the monkey also films.
     local command=("$playtest" --seed "$1" --size 480x270 "$script") output

@@ -36,10 +36,12 @@ void EscapeToNewCourt(Driver& driver) {
         if (restarted && Reachable(scene, "startButton") && !Reachable(scene, "skipTutorial")) return;
 
         const int loads = scene.LoadCount();
-        const auto way = std::ranges::find_if(kWaysOut, [&](auto name) { return Reachable(scene, name).has_value(); });
+        const auto way =
+            std::ranges::find_if(kWaysOut, [&](auto name) { return Reachable(scene, name).has_value(); });
         if (way != kWaysOut.end()) driver.Tap(*Reachable(scene, *way));
         driver.RunFrames(kFramesBetweenLooks);
-        restarted |= scene.LoadCount() > loads && way != kWaysOut.end() && *way == std::string_view{"restartButton"};
+        restarted |=
+            scene.LoadCount() > loads && way != kWaysOut.end() && *way == std::string_view{"restartButton"};
     }
     throw Failure("no control leads to a new court");
 }

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiText.h"
@@ -117,6 +118,7 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"loads", [] { return Text(ActiveScene().LoadCount()); }},
         {"timeScale", [] { return Text(TimeScale()); }},
         {"errors", [] { return Text(ErrorCount()); }},
+        {"pointer", [] { return input::Held(0) || input::Held(1) || input::Held(2) ? "down" : "up"; }},
 
         // The athlete
         {"state", From<PlayerState>([](const PlayerState& s) {

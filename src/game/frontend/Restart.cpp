@@ -24,7 +24,8 @@ void Restart::OnFirstFrame() {
     Waiter();
 }
 
-// The old court still runs the rest of its frame, in which a camera key or the hand-over may set a replay's pace.
+// The old court still runs the rest of its frame, in which a camera key or the hand-over may set a replay's
+// pace.
 void Restart::OnDestroy() {
     if (std::exchange(restarting, false)) SetTimeScale(Score::gameTimeScale);
 }
