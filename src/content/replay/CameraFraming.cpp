@@ -51,11 +51,12 @@ constexpr float kLeastSwing = -15, kMostSwing = 70;
 constexpr float kSwingInRate = 5, kSwingBackRate = 3;
 /// This near the rim it swings back, or the head would hide the slam.
 constexpr float kSlamDistance = 21;
-// A ragdoll flung to the far end is watched from the court's side, where no seat backs hide its landing.
-constexpr float kFarEndFrom = -150, kFarEndTo = -300;
-constexpr float kFarEndSwing = -100;
-// It backs away from the ragdoll, to show what that hits.
-constexpr float kRagdollPullOut = 1.1f;
+// A ragdoll flung toward the edge of the floor is watched from the court's side, where neither seats nor
+// spectators hide its landing. Distances are outward from that edge.
+constexpr float kTurnInFrom = -95, kTurnInTo = -35;
+// It backs away from the ragdoll, to show what that hits; further in the stands, to stay out of the cannons.
+constexpr float kRagdollPullOut = 1.1f, kStandsPullOut = 2;
+constexpr float kStandsPullFrom = 0, kStandsPullTo = 80;
 constexpr float kPullOutRate = 1.5f;
 
 // The drawing view backs away until all that matters is inside the HUD's frame. The longer the approach, the
@@ -85,14 +86,25 @@ SideShot SideShotAt(float height) {
     return shot;
 }
 
-/// How low a camera may be at that place, and still see over the wall and the heads in the stands.
-float LowestView(Vec3 at) {
+/// Negative on the floor.
+float OutsideFloor(Vec3 at) {
     using namespace layout;
-    constexpr float kOverFloor = 10, kOverRow = 20;
-    const float outside =
-        std::max({kFloorMinX - at.x, at.x - kFloorMaxX, kFloorMinZ - at.z, at.z - kFloorMaxZ});
-    const float row = kWallHeight + kRowRise * std::min(outside, kStandsDepth) / kRowDepth;
+    return std::max({kFloorMinX - at.x, at.x - kFloorMaxX, kFloorMinZ - at.z, at.z - kFloorMaxZ});
+}
+
+/// How low a camera may be, and still see the body over the walls and the heads in the stands.
+float LowestView(Vec3 camera, Vec3 body) {
+    using namespace layout;
+    constexpr float kOverFloor = 10, kOverRow = 30, kOverBackWall = 15;
+    const float outside = OutsideFloor(camera);
+    if (outside > kStandsDepth + kOverBackWall) return kOverFloor;
+    if (OutsideFloor(body) > kStandsDepth) return kBackWallTop + kOverBackWall;
+    const float row = kWallHeight + kRowRise * outside / kRowDepth;
     return std::max(kOverFloor, row + kOverRow);
+}
+
+float Heading(Vec3 direction) {
+    return Degrees(std::atan2(direction.x, direction.z));
 }
 
 float HalfHeightAtOne(const Component& onCamera) {
@@ -122,7 +134,9 @@ void CameraAim::OnAfterFrame() {
     focus_ = MoveTowards(chest, Lerp(focus_, chest, kFocusEaseRate * FrameTime()), kFocusSlack);
     // A run in the jump-key mode and a jump from standing are not announced to the side camera.
     if (!sideView->running && Distance(chest, start_) > kSetOff) sideView->Run();
-    pullOut_ = Lerp(pullOut_, BeforeRagdoll() ? 1 : kRagdollPullOut, kPullOutRate * FrameTime());
+    const float inStands = hasStands ? SmoothStep(kStandsPullFrom, kStandsPullTo, OutsideFloor(focus_)) : 0;
+    pullOut_ = Lerp(pullOut_, BeforeRagdoll() ? 1 : Lerp(kRagdollPullOut, kStandsPullOut, inStands),
+                    kPullOutRate * FrameTime());
     PlaceTargets();
 }
 
@@ -142,9 +156,8 @@ void CameraAim::PlaceTargets() {
     const Vec3 fromBody = shot.offset * pullOut_ + lead;
     Swing(fromBody);
     const Vec3 offset = AngleAxis(swing_, kUp) * fromBody - lead;
-    if (hasStands) sideView->allowedHeight = LowestView(sideView->Owner().Position());
-    sideView->dunkingOffset = offset;
-    sideView->dunkingOffsetSwap = {-offset.x, offset.y, offset.z};
+    if (hasStands) sideView->allowedHeight = LowestView(sideView->Owner().Position(), focus_);
+    sideView->dunkingOffset = sideView->dunkingOffsetSwap = offset;  // The swing has already chosen the side.
 }
 
 void CameraAim::Swing(Vec3 fromBody) {
@@ -155,10 +168,12 @@ void CameraAim::Swing(Vec3 fromBody) {
             Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
         return;
     }
-    if (athlete->IsActiveSelf() && !airborne)
-        heading_ = Degrees(std::atan2(athlete->Forward().x, athlete->Forward().z));
-    const float farEnd = BeforeRagdoll() ? 0 : SmoothStep(kFarEndFrom, kFarEndTo, focus_.z);
-    swing_ = Lerp(swing_, farEnd * kFarEndSwing, kSwingBackRate * FrameTime());
+    if (athlete->IsActiveSelf() && !airborne) heading_ = Heading(athlete->Forward());
+    const float nearEdge = BeforeRagdoll() ? 0 : SmoothStep(kTurnInFrom, kTurnInTo, OutsideFloor(focus_));
+    // Whichever way round is shorter from where it is now.
+    const float inward =
+        swing_ + std::remainder(Heading(layout::kFloorCentre - focus_) - Heading(fromBody) - swing_, 360.0f);
+    swing_ = Lerp(swing_, nearEdge * inward, kSwingBackRate * FrameTime());
 }
 
 void OpeningShot::OnFirstFrame() {

@@ -15,8 +15,8 @@ namespace content {
 namespace {
 
 constexpr float kSideFieldOfView = 50;
-/// The side camera follows the ragdoll up the stands, and stops short of the wall behind them.
-constexpr float kOverStands = layout::kStandsDepth - 2 * layout::kRowDepth;
+/// The side camera follows the ragdoll up the stands, and out of the arena.
+constexpr float kOverStands = 4 * layout::kStandsDepth;
 constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 12, -32};
 
 /// A fixed view of the replay, measured from the rim.

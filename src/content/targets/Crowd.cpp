@@ -1,4 +1,5 @@
 #include "content/arena/Layout.h"
+#include "content/scenes/Court.h"
 #include "content/targets/Attractions.h"
 #include "content/targets/Spectators.h"
 #include "engine/math/Random.h"
@@ -71,7 +72,8 @@ void SeatCrowd(const Site& site, const Crowd& crowd) {
         FlopCollider& zone = AddSeatsZone(site, crowd.scoringId, Sides()[side], crowd.rows, true);
         for (const Mood mood : {Mood::seated, Mood::startled, Mood::standing, Mood::wild}) {
             Object& people = site.root.AddChild("Spectators");
-            people.Add<Spectators>(crowd.tiers[side], mood, crowd.material);
+            people.Add<Spectators>(crowd.tiers[side], mood, crowd.material,
+                                   site.court.ragdollRig[Bone::hips]);
             people.SetActive(mood == Mood::seated);
             zone.crowd.push_back(&people);
         }

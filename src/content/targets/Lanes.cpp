@@ -66,8 +66,7 @@ Shape LaneFrame() {
     constexpr float kSide = kLaneWidth / 2 + kGutterWidth + 1;
     Shape frame =
         Block({2, 3, kLaneLength - kPadLength}, {kSide, 0, (kLaneLength + kPadLength) / 2}, kTeal, 0.6f);
-    frame.Add(Block({2.2f, kHoodHeight, kHoodDepth}, {kSide, 0, kLaneLength - kHoodDepth / 2}, kRed, 0.6f))
-        .MirrorX();
+    frame.Add(Block({2.2f, kHoodHeight, 2.2f}, {kSide, 0, kLaneLength - kHoodDepth}, kRed, 0.6f)).MirrorX();
     frame.Add(Block({2 * kSide, kHoodHeight, 2}, {0, 0, kLaneLength}, kNavy, 0));
     Shape awning = Surface(10, 2, [](Vec2 uv) {
         return Vec3{(2 * uv.x - 1) * (kSide + 2), kHoodHeight - 2 + 6 * std::sqrt(uv.y),

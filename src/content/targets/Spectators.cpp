@@ -32,6 +32,10 @@ constexpr float kWaveLift = 2;
 /// Seen from above, people lean this far back from upright toward facing the camera squarely.
 constexpr float kLean = 0.55f;
 
+// Distances from a falling body. Those between it and the camera duck sooner.
+constexpr float kDuckedWithin = 13, kDuckFrom = 19;
+constexpr float kDuckLead = 7;
+
 /// 0 outside the wave, up to 1 on its crest.
 float WaveAt(Vec3 place) {
     const Vec3 out = place - layout::kFloorCentre;
@@ -42,7 +46,8 @@ float WaveAt(Vec3 place) {
 
 }  // namespace
 
-Spectators::Spectators(const Tier& tier, Mood mood, MaterialPtr look) : tier_(tier), mood_(mood) {
+Spectators::Spectators(const Tier& tier, Mood mood, MaterialPtr look, const Transform& faller)
+    : tier_(tier), mood_(mood), faller_(faller) {
     material = std::move(look);
 }
 
@@ -67,12 +72,14 @@ void Spectators::Draw(const Spectator& spectator, DrawList& list) const {
     const Stance stance = other || wave > 0 ? habit.other : habit.usual;
 
     const Vec3 away = Normalized(spectator.feet - list.Eye());
+    const float size =
+        SmoothStep(kDuckedWithin, kDuckFrom, Distance(spectator.feet + away * kDuckLead, faller_.Position()));
     const Vec3 right = Normalized(Cross(kUp, away));
     const Vec3 up = Normalized(Lerp(kUp, Cross(away, right), away.y < 0 ? kLean : 0));
     const Vec3 foot = spectator.feet + kUp * (4 * beat * (1 - beat) * habit.bounce + wave * kWaveLift);
     const auto corner = [&](float across, float height) {
         return Vertex{
-            .position = foot + right * ((across - 0.5f) * kCellSize.x) + up * (height * kCellSize.y),
+            .position = foot + (right * ((across - 0.5f) * kCellSize.x) + up * (height * kCellSize.y)) * size,
             .uv = {(spectator.person + across) / kPeople, (static_cast<float>(stance) + height) / +kStances},
             .color = spectator.light};
     };

@@ -39,7 +39,8 @@ enum class Mood { seated, startled, standing, wild };
 /// so they cost nothing in a frame that is not drawn.
 class Spectators : public Renderer {
 public:
-    Spectators(const Tier& tier, Mood mood, MaterialPtr look);
+    /// They duck out of the way of `faller`.
+    Spectators(const Tier& tier, Mood mood, MaterialPtr look, const Transform& faller);
 
     Bounds WorldBounds() const override { return tier_.bounds; }
     void Submit(DrawList& list) const override;
@@ -49,6 +50,7 @@ private:
 
     const Tier& tier_;
     Mood mood_;
+    const Transform& faller_;
 };
 
 }  // namespace content

@@ -75,7 +75,11 @@ void Score::StartScore() {
 }
 
 Routine Score::Scoring() {
-    while (replay->StateIs(RecordingState::recording)) {
+    // The highest jumps outlast the recording, and what they hit after that must still count.
+    const auto outlasted = [this] {
+        return replay->StateIs(RecordingState::stopped) && replay->index >= replay->maxSamples;
+    };
+    while (replay->StateIs(RecordingState::recording) || outlasted()) {
         // Halves go to the even neighbour.
         heightHolder = std::nearbyint(state->maxDist);
         if (heightHolder > curHeight) height->SetText(Whole(heightHolder));

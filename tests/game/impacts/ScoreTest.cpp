@@ -42,6 +42,19 @@ TEST_F(ScoreTest, LiveScoreIsHeightTimesStreakPlusPoints) {
     EXPECT_EQ(score->scoreInt, 351);
 }
 
+TEST_F(ScoreTest, ARunThatOutlastsTheRecordingScoresUntilTheReplay) {
+    StartCourt();
+    TakeOff();
+    score->replay->index = score->replay->maxSamples;
+    for (const auto& [state, points] :
+         {std::pair{RecordingState::stopped, 300}, {RecordingState::paused, 900}}) {
+        score->replay->SetCurrentState(state);
+        score->scoreCalc = points;
+        RunFrames();
+        EXPECT_EQ(score->scoreInt, 300);
+    }
+}
+
 TEST_F(ScoreTest, ARecordIsAnnouncedOnceAndSurvivesTheTutorial) {
     StartCourt();
     TakeOff();
