@@ -1,5 +1,6 @@
 #include "Game.h"
-#include "content/World.h"
+#include "content/props/PropFactory.h"
+#include "content/scenes/Court.h"
 #include "game/common/Bodies.h"
 #include "game/common/Tags.h"
 #include "game/impacts/RagdollScript.h"
@@ -13,13 +14,13 @@ constexpr float kPower = 150000;
 constexpr float kRadius = 400;
 
 /// Takes props out of the spawn menu's pools and lays them out in rows down the court. Returns how many.
-int LayOutPooledProps(Scene& scene, int most) {
+int LayOutPooledProps(Scene& scene) {
     constexpr int kPerRow = 12;
     constexpr float kSpacing = 24;
     constexpr Vec3 kFirstPlace{-160, 16, -110};
     int count = 0;
     for (const auto& object : scene.Objects()) {
-        if (count == most || !object->HasTag(tags::kProp) || object->IsActiveSelf()) continue;
+        if (!object->HasTag(tags::kProp) || object->IsActiveSelf()) continue;
         object->SetPosition(kFirstPlace + Vec3{count % kPerRow, 0, -count / kPerRow} * kSpacing);
         object->SetActive(true);
         ++count;
@@ -27,13 +28,12 @@ int LayOutPooledProps(Scene& scene, int most) {
     return count;
 }
 
-/// The court's own props and the ragdoll, with up to this many pooled props: the rows show how the cost
-/// grows.
+/// The court's own props, all the pooled ones and the ragdoll.
 void BlastAmongProps(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         Game game{100};
         Scene& scene = game.app.scene;
-        state.counters["pooled"] = LayOutPooledProps(scene, static_cast<int>(state.range(0)));
+        state.counters["pooled"] = LayOutPooledProps(scene);
         game.Play("wait 3");
         scene.Find<RagdollScript>()->PlaceRagdoll({});
         Blast(kPower, WithY(world::kAthleteStart, 1), kRadius);
@@ -41,7 +41,37 @@ void BlastAmongProps(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BlastAmongProps)->Apply(Once)->ArgName("most")->Arg(0)->Arg(25)->Arg(1000);
+/// Nothing but the floor and this many chairs, kept tumbling: the rows show how the physics' cost grows.
+void AwakeProps(benchmark::State& state) {
+    constexpr int kPerRow = 12, kFrames = 600, kFramesPerKick = 30;
+    constexpr float kSpacing = 22;
+    for ([[maybe_unused]] auto once : state) {
+        Engine app{{}};
+        std::vector<RigidBody*> bodies;
+        app.scene.Define(0, [&](Scene& scene) {
+            Court court{scene, world::Venue::arena};
+            BuildGround(court);
+            for (int i = 0; i < state.range(0); ++i) {
+                const Vec3 place = Vec3{-140, 0, 100} + Vec3{i % kPerRow, 0, -i / kPerRow} * kSpacing;
+                bodies.push_back(BuildProp(court, PropType::chair, place).Get<RigidBody>());
+            }
+        });
+        app.scene.LoadNow(0);
+        SetTimeScale(1.2f);
+        std::vector<double> times;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (std::size_t i = frame % kFramesPerKick; i < bodies.size(); i += kFramesPerKick) {
+                bodies[i]->SetVelocity(kUp * 16.0f);
+                bodies[i]->SetAngularVelocity(kRight * 3.0f);
+            }
+            times.push_back(Time([&] { app.RunFrame(); }));
+        }
+        Report(state, times);
+    }
+}
+
+BENCHMARK(BlastAmongProps)->Apply(Once);
+BENCHMARK(AwakeProps)->Apply(Once)->Arg(60)->Arg(120)->Arg(240);
 
 }  // namespace
 }  // namespace bench
