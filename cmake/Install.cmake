@@ -1,5 +1,6 @@
-# The game finds its files in share/rimshot beside its own bin folder, so a prefix can be moved as a whole.
+# The game finds its files in share/rimshot and lib/rimshot beside its own bin folder, so a prefix can be moved as a whole.
 install(TARGETS rimshot RUNTIME DESTINATION bin)
+install(TARGETS video LIBRARY DESTINATION lib/rimshot)
 install(DIRECTORY "${PROJECT_BINARY_DIR}/share/rimshot" DESTINATION share)
 install(FILES data/rimshot.svg DESTINATION share/icons/hicolor/scalable/apps)
 

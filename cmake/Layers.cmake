@@ -2,6 +2,7 @@
 # Each layer gets an include folder of its own, so an include in the wrong direction does not compile.
 function(rimshot_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/src/${name}/.*/module/")  # Built apart, and loaded on demand.
     add_library(${name} STATIC ${sources})
 
     set(include_dir "${PROJECT_BINARY_DIR}/layers/${name}")

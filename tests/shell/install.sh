@@ -6,6 +6,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$1/.." --prefix "$prefix" >/dev/null
 test -x "$prefix/bin/rimshot"
+test -s "$prefix/lib/rimshot/video.so"
 test -s "$prefix/share/icons/hicolor/scalable/apps/rimshot.svg"
 test -s "$prefix/share/rimshot/privacy.html"
 grep -qF "Exec=\"$prefix/bin/rimshot\"" "$prefix/share/applications/rimshot.desktop"

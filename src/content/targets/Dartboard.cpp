@@ -25,7 +25,7 @@ constexpr PaintedRing kRings[] = {{58, kCream, kInk, "250"},
                                   {10, kRed, kRed, "2000"}};
 
 TexturePtr Face() {
-    constexpr int kPixels = 640, kSectors = 20;
+    constexpr int kPixels = 512, kSectors = 20;
     constexpr float kSector = 360.0f / kSectors;
     Canvas canvas(kPixels, kPixels);
     canvas.Fill(kViolet);

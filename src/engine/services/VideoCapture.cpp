@@ -45,14 +45,14 @@ VideoCapture::~VideoCapture() {
 }
 
 bool VideoCapture::IsRecordingSupported() const {
-    return IsSupported() && Mp4Writer::IsAvailable();
+    return IsSupported() && IsVideoModuleInstalled();
 }
 
 void VideoCapture::StartRecording() {
     if (!IsSupported() || IsRecording()) return;
     const Engine& engine = Engine::Current();
-    const Mp4Format format{static_cast<int>(engine.ScreenSize().x), static_cast<int>(engine.ScreenSize().y),
-                           kFramesPerSecond, Mixer::kSampleRate};
+    const VideoFormat format{static_cast<int>(engine.ScreenSize().x), static_cast<int>(engine.ScreenSize().y),
+                             kFramesPerSecond, Mixer::kSampleRate};
     std::string path;
     try {
         path = ClaimFile(folder_, engine.Settings().title);

@@ -10,8 +10,8 @@ constexpr int kPicturesInFirstFragment = 3;
 
 }  // namespace
 
-EncoderThread::EncoderThread(const std::string& path, const Mp4Format& format)
-    : writer_(path, format), thread_([this] { Work(); }) {}
+EncoderThread::EncoderThread(const std::string& path, const VideoFormat& format)
+    : writer_(OpenVideoWriter(path, format)), thread_([this] { Work(); }) {}
 
 EncoderThread::~EncoderThread() {
     Queue(nullptr);
@@ -19,20 +19,20 @@ EncoderThread::~EncoderThread() {
 }
 
 void EncoderThread::AddPicture(ScreenPixels picture) {
-    Queue([this, picture = std::move(picture)] { writer_.AddPicture(picture); });
-    if (++pictures_ == kPicturesInFirstFragment) Queue([this] { writer_.Flush(); });
+    Queue([this, picture = std::move(picture)] { writer_->AddPicture(picture); });
+    if (++pictures_ == kPicturesInFirstFragment) Queue([this] { writer_->Flush(); });
 }
 
 void EncoderThread::AddSound(std::span<const float> samples) {
-    Queue([this, copy = std::vector<float>(samples.begin(), samples.end())] { writer_.AddSound(copy); });
+    Queue([this, copy = std::vector<float>(samples.begin(), samples.end())] { writer_->AddSound(copy); });
 }
 
 void EncoderThread::Flush() {
-    QueueAndWait([this] { writer_.Flush(); });
+    QueueAndWait([this] { writer_->Flush(); });
 }
 
 std::string EncoderThread::Finish() {
-    QueueAndWait([this] { writer_.Finish(); });
+    QueueAndWait([this] { writer_->Finish(); });
     return error_;
 }
 
@@ -59,7 +59,7 @@ void EncoderThread::Work() {
         try {
             if (!failed_) job();
         } catch (const std::exception& error) {
-            writer_.Abandon();
+            writer_->Abandon();
             error_ = error.what();
             failed_ = true;
         }

@@ -7,16 +7,16 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/video/Mp4Writer.h"
+#include "engine/video/VideoWriter.h"
 
 namespace engine {
 
-/// Runs an `Mp4Writer` beside the game. Its queue is short: when the encoder falls behind, the game waits,
+/// Runs a `VideoWriter` beside the game. Its queue is short: when the encoder falls behind, the game waits,
 /// and no picture is lost. After a failure the rest of the work is dropped.
 class EncoderThread {
 public:
-    /// Throws like the writer's constructor.
-    EncoderThread(const std::string& path, const Mp4Format& format);
+    /// Throws like `OpenVideoWriter`.
+    EncoderThread(const std::string& path, const VideoFormat& format);
     ~EncoderThread();
 
     void AddPicture(ScreenPixels picture);
@@ -34,7 +34,7 @@ private:
     void QueueAndWait(Job job);
     void Work();
 
-    Mp4Writer writer_;
+    std::unique_ptr<VideoWriter> writer_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;  ///< The one being run stays at the front. An empty job ends the thread.

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <span>
-#include <string>
 #include <vector>
 
-#include "engine/platform/ScreenPixels.h"
+#include "engine/video/VideoWriter.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -16,29 +13,16 @@ struct SwsContext;
 
 namespace engine {
 
-struct Mp4Format {
-    int width = 0, height = 0;
-    int framesPerSecond = 0;
-    int sampleRate = 0;  ///< Of stereo sound.
-};
-
-/// Writes H.264 and AAC into a fragmented MP4, which plays up to its last whole fragment however the writing
-/// ends. Every call throws `std::runtime_error` when it fails.
-class Mp4Writer {
+/// H.264 and AAC in a fragmented MP4.
+class Mp4Writer : public VideoWriter {
 public:
-    static bool IsAvailable();
+    Mp4Writer(const std::string& path, const VideoFormat& format);
 
-    Mp4Writer(const std::string& path, const Mp4Format& format);
-
-    /// A picture of another size is scaled to fit.
-    void AddPicture(const ScreenPixels& picture);
-    /// Interleaved left and right.
-    void AddSound(std::span<const float> samples);
-    /// Ends the fragment, so that the file holds all pictures so far.
-    void Flush();
-    void Finish();
-    /// After a failure: closes the file and cuts off a half-written fragment. Does not throw.
-    void Abandon();
+    void AddPicture(const ScreenPixels& picture) override;
+    void AddSound(std::span<const float> samples) override;
+    void Flush() override;
+    void Finish() override;
+    void Abandon() override;
 
 private:
     struct Free {
@@ -57,8 +41,8 @@ private:
         AVStream* stream = nullptr;
     };
 
-    void OpenVideo(const Mp4Format& format);
-    void OpenSound(const Mp4Format& format);
+    void OpenVideo(const VideoFormat& format);
+    void OpenSound(const VideoFormat& format);
     void OpenTrack(Track& track, const char* options);
     /// Null drains the encoder.
     void Encode(Track& track, const AVFrame* frame);

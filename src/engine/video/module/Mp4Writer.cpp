@@ -1,4 +1,4 @@
-#include "engine/video/Mp4Writer.h"
+#include "Mp4Writer.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -76,11 +76,14 @@ void Mp4Writer::Free::operator()(SwsContext* scaler) const {
     sws_freeContext(scaler);
 }
 
-bool Mp4Writer::IsAvailable() {
-    return avcodec_find_encoder_by_name(kVideoEncoder) && avcodec_find_encoder(AV_CODEC_ID_AAC);
-}
+extern "C" const VideoModule kVideoModule{
+    [](const std::string& path, const VideoFormat& format) -> std::unique_ptr<VideoWriter> {
+        if (!avcodec_find_encoder_by_name(kVideoEncoder))
+            throw std::runtime_error("there is no H.264 encoder");
+        return std::make_unique<Mp4Writer>(path, format);
+    }};
 
-Mp4Writer::Mp4Writer(const std::string& path, const Mp4Format& format)
+Mp4Writer::Mp4Writer(const std::string& path, const VideoFormat& format)
     : path_(path), packet_(Made(av_packet_alloc())) {
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* file = nullptr;
@@ -95,7 +98,7 @@ Mp4Writer::Mp4Writer(const std::string& path, const Mp4Format& format)
     Check(avformat_write_header(file, nullptr));
 }
 
-void Mp4Writer::OpenVideo(const Mp4Format& format) {
+void Mp4Writer::OpenVideo(const VideoFormat& format) {
     video_.codec.reset(Made(avcodec_alloc_context3(Made(avcodec_find_encoder_by_name(kVideoEncoder)))));
     AVCodecContext& codec = *video_.codec;
     // Colour is stored for blocks of two by two pixels, so the sides must be even.
@@ -117,7 +120,7 @@ void Mp4Writer::OpenVideo(const Mp4Format& format) {
     Check(av_frame_get_buffer(&frame, 0));
 }
 
-void Mp4Writer::OpenSound(const Mp4Format& format) {
+void Mp4Writer::OpenSound(const VideoFormat& format) {
     sound_.codec.reset(Made(avcodec_alloc_context3(Made(avcodec_find_encoder(AV_CODEC_ID_AAC)))));
     AVCodecContext& codec = *sound_.codec;
     codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
