@@ -1,5 +1,7 @@
 #include "game/frontend/TutorialColliders.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/common/Tags.h"
@@ -21,7 +23,7 @@ void TutorialHoopCollider::OnTriggerEnter(Collider& other) {
     const auto reach = [this](std::string_view hands, void (IKRays::*begin)(Vec3)) {
         Log("starting {} from BallGuide", hands);
         start = ikRays->ball.ballVis->Position();
-        (ikRays->*begin)(start);
+        std::invoke(begin, ikRays, start);
     };
     switch (ikRays->scripts.bBall->currentBallState) {
         case BBall::BallState::leftHand: reach("Left hand", &IKRays::StartLeftHand); break;

@@ -1,5 +1,6 @@
 #include "game/impacts/DartBoardStick.h"
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -58,7 +59,7 @@ void DartBoardStick::DartBoardScore(Vec3 place) {
         Log("{}", ring.log);
         score->FlopScore(ring.id, place);
         score->DartBoardScore(ring.bonus);
-        (crowdSoundController->*ring.reaction)();
+        std::invoke(ring.reaction, crowdSoundController);
         return;
     }
 }

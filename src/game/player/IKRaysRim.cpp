@@ -1,4 +1,6 @@
 // From the hands' reach for the rim to the slam, and then the hang or the fall.
+#include <functional>
+
 #include "engine/ik/LookAtIk.h"
 #include "engine/physics/Collider.h"
 #include "game/common/Bodies.h"
@@ -122,7 +124,7 @@ Routine IKRays::HandsOnRim() {
         co_return;
     }
     BallDunkPos();
-    (scripts.ragdoll->*hang->place)();
+    std::invoke(hang->place, scripts.ragdoll);
     scripts.score->scoreCalc += hang->points;
     scripts.score->AddToTrickList(hang->trick);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "game/replay/CamModeSwitch.h"
 #include "game/replay/FollowTargetFromHere.h"
@@ -91,7 +93,7 @@ void Recorder::ApplyViewAndSpeed(const Row& row) {
         customCam->SetEnabled(!side);
     }
     // The help pages stop the game, and a paused key must not start it again behind them.
-    if (row.speed != 0 && TimeScale() != 0) (speedChangeButton->*kSetSpeed[row.speed - 1])();
+    if (row.speed != 0 && TimeScale() != 0) std::invoke(kSetSpeed[row.speed - 1], speedChangeButton);
     if (row.sideFieldOfView != 0) sideCam->fieldOfView = row.sideFieldOfView;
     if (row.customFieldOfView != 0) customCam->fieldOfView = row.customFieldOfView;
 }

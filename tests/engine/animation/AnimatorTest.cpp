@@ -19,6 +19,7 @@ AnimationClip Held(float y, float duration = 1) {
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() { controller.layers.push_back({.weight = 1}); }
+    ~AnimatorTest() override { scene.Close(); }  // The animators go before their controller.
 
     AnimatorLayer& Base() { return controller.layers[0]; }
     Animator& Play() {

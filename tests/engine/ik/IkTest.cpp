@@ -32,6 +32,7 @@ protected:
         hands = &root.Add<HandInteractions>();
         ik = hands->solver = &root.Add<FullBodyIk>(rig);
     }
+    ~IkTest() override { scene.Close(); }  // The animator goes before its controller.
 
     Vec3 RightHand() const { return rig.rightArm.end->Position(); }
     InteractionTarget& Target(Vec3 position) {
