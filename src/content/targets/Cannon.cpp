@@ -18,6 +18,22 @@ constexpr float kBore = 8.5f, kMouthRadius = 20;
 constexpr float kWall = 2;
 /// The blast is this far behind the axle, which leaves it the strength to cross the arena.
 constexpr float kChargeDistance = 38;
+constexpr float kFlashScale = 1.8f;
+
+/// Shows fire and smoke at the mouth for as long as the shot is heard.
+class MuzzleFlash : public Component {
+public:
+    const CanonShoot* cannon = nullptr;
+    Object* effect = nullptr;
+    REQUIRED_REFERENCES(cannon, effect)
+
+    void OnFrame() override {
+        constexpr int kShotSound = 1;
+        const bool firing = cannon->sounds.IsPlaying(kShotSound);
+        if (firing) effect->SetPosition(cannon->canon->TransformPoint(kForward * kMouth));
+        effect->SetActive(firing);
+    }
+};
 
 Shape Barrel() {
     constexpr float kOuter = kBore + kWall;
@@ -105,6 +121,10 @@ void BuildCannon(const Site& site) {
     cannon.recorder = site.court.recorder;
     cannon.canon = &barrel;
     cannon.explosionPosition = &barrel.AddChild("Charge", kForward * -kChargeDistance);
+
+    auto& flash = chamber.Add<MuzzleFlash>();
+    flash.cannon = &cannon;
+    flash.effect = BuildExplosion(site.court.scene, kFlashScale).root;
 }
 
 }  // namespace content

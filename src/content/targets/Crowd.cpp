@@ -16,7 +16,7 @@ constexpr float kSeatsTaken = 0.86f;
 /// People are drawn this far in front of the middle of their seat, so that it does not cut through them.
 constexpr float kSeatClearance = 4;
 /// The crowd is lit more dimly than the court, and fades with the stands toward the back.
-constexpr Color kFrontLight{0.86f, 0.86f, 0.94f}, kBackLight{0.52f, 0.48f, 0.72f};
+constexpr Color kFrontLight{0.64f, 0.64f, 0.84f}, kBackLight{0.4f, 0.37f, 0.64f};
 /// How far the zone over the seats reaches above the steps.
 constexpr float kReach = 9;
 
