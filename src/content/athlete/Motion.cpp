@@ -1,5 +1,6 @@
 #include "content/athlete/Motion.h"
 
+#include "content/athlete/Pivot.h"
 #include "content/athlete/clips/Clips.h"
 #include "engine/animation/Animator.h"
 #include "engine/ik/FullBodyIk.h"
@@ -44,6 +45,8 @@ Motion BuildMotion(const Skeleton& skeleton) {
     const HumanoidRig rig = RigOf(skeleton);
     motion.animator = &root.Add<Animator>(AthleteController(), std::move(bones));
     motion.animator->ik.rig = rig;
+
+    root.Add<Pivot>(std::vector{rig.hips, &carrier});
 
     motion.interaction = &root.Add<HandInteractions>();
     motion.ik = &root.Add<FullBodyIk>(rig);

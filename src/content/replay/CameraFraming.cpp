@@ -58,6 +58,10 @@ constexpr float kTurnInFrom = -95, kTurnInTo = -35;
 constexpr float kRagdollPullOut = 1.1f, kStandsPullOut = 2;
 constexpr float kStandsPullFrom = 0, kStandsPullTo = 80;
 constexpr float kPullOutRate = 1.5f;
+// For a moment it also keeps the ball's blast in view, as the ragdoll flies away from it.
+constexpr float kBlastSeconds = 0.9f;
+constexpr float kBlastInRate = 12, kBlastOutRate = 2.5f;
+constexpr float kBlastLeadShare = 0.4f, kMostBlastLead = 11, kBlastPullOut = 0.6f;
 
 // The drawing view backs away until all that matters is inside the HUD's frame. The longer the approach, the
 // more it looks along it, which keeps the athlete large.
@@ -137,7 +141,14 @@ void CameraAim::OnAfterFrame() {
     const float inStands = hasStands ? SmoothStep(kStandsPullFrom, kStandsPullTo, OutsideFloor(focus_)) : 0;
     pullOut_ = Lerp(pullOut_, BeforeRagdoll() ? 1 : Lerp(kRagdollPullOut, kStandsPullOut, inStands),
                     kPullOutRate * FrameTime());
+    WatchBlast();
     PlaceTargets();
+}
+
+void CameraAim::WatchBlast() {
+    blastAge_ = blast->IsActive() ? blastAge_ + FrameTime() : 0;
+    const bool fresh = blast->IsActive() && blastAge_ < kBlastSeconds;
+    blastShare_ = Lerp(blastShare_, fresh ? 1 : 0, (fresh ? kBlastInRate : kBlastOutRate) * FrameTime());
 }
 
 void CameraAim::PlaceTargets() {
@@ -152,8 +163,10 @@ void CameraAim::PlaceTargets() {
 
     const SideShot shot = SideShotAt(focus_.y);
     const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, shot.lead);
-    for (Transform* target : sideTargets) target->SetPosition(focus_ + lead + kUp * shot.aimUp);
-    const Vec3 fromBody = shot.offset * pullOut_ + lead;
+    const Vec3 toBlast = MoveTowards(Vec3{}, (blast->Position() - focus_) * kBlastLeadShare, kMostBlastLead);
+    const Vec3 aim = focus_ + lead + kUp * shot.aimUp + toBlast * blastShare_;
+    for (Transform* target : sideTargets) target->SetPosition(aim);
+    const Vec3 fromBody = shot.offset * (pullOut_ + kBlastPullOut * blastShare_) + lead;
     Swing(fromBody);
     const Vec3 offset = AngleAxis(swing_, kUp) * fromBody - lead;
     if (hasStands) sideView->allowedHeight = LowestView(sideView->Owner().Position(), focus_);

@@ -16,12 +16,13 @@ class CameraAim : public Component {
 public:
     Transform* athlete = nullptr;
     Transform* ragdollHips = nullptr;
+    Object* blast = nullptr;
     Transform* body = nullptr;  ///< Kept on whichever of the two is shown.
     std::vector<Transform*> gameTargets, sideTargets;
     SmoothLookFrame* gameCam = nullptr;
     SideViewCameraLook* sideView = nullptr;
     Recorder* recorder = nullptr;
-    REQUIRED_REFERENCES(athlete, ragdollHips, body, gameCam, sideView, recorder)
+    REQUIRED_REFERENCES(athlete, ragdollHips, blast, body, gameCam, sideView, recorder)
 
     bool hasStands = false;
 
@@ -33,11 +34,14 @@ public:
 private:
     bool BeforeRagdoll() const;
     Vec3 Chest() const;
+    void WatchBlast();
     void PlaceTargets();
     void Swing(Vec3 fromBody);
 
     Vec3 start_, focus_;
     float pullOut_ = 1;
+    float blastAge_ = 0;
+    float blastShare_ = 0;  ///< How much the blast has a say in the picture, 0..1.
     int lastAnimatedSample_ = 0;
     float heading_ = 0;  ///< The athlete's, when it left the floor.
     float swing_ = 0;    ///< Of the side camera around the body.

@@ -108,6 +108,7 @@ void BuildCameras(Court& court) {
     aim.gameTargets = {cameras.playerTarget, cameras.ragdollTarget};
     aim.sideTargets = {court.sideView->targs[SideViewCameraLook::kPlayerTarget],
                        court.sideView->targs[SideViewCameraLook::kRagdollTarget]};
+    aim.blast = court.explosion.root;
     aim.hasStands = court.venue == world::Venue::arena;
     aim.body = cameras.body;
     aim.sideView = opening.sideView = court.sideView;

@@ -209,7 +209,7 @@ void BuildSkySpringboard(const Site& site) {
 void BuildCeilingFan(const Site& site) {
     static const MeshPtr blades = FanRotor().ToMesh();
     Object& rotor = site.root.AddChild("Rotor");
-    rotor.Add<MeshRenderer>(blades);
+    AddShadowless(rotor, blades);
     rotor.Add<CeilingFan>().fan = &rotor;
 
     // The solid stands still, since the blades only turn while they are seen.
