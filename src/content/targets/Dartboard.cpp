@@ -29,7 +29,7 @@ TexturePtr Face() {
     constexpr float kSector = 360.0f / kSectors;
     Canvas canvas(kPixels, kPixels);
     canvas.Fill(kViolet);
-    canvas.Translate(Vec2{kPixels / 2});
+    canvas.Translate(Vec2{kPixels / 2.0f});
     canvas.Scale(kPixels / (2 * kRadius));
     for (int sector = 0; sector < kSectors; ++sector) {
         canvas.Placed({}, sector * kSector, 1, [&] {

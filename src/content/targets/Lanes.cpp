@@ -51,7 +51,7 @@ Shape LanePaint() {
     constexpr float kBoard = kLaneWidth / kBoards, kAcross = kLaneWidth + 2 * kGutterWidth;
     Shape lane = Strip(0, kAcross, 0, kLaneLength, kInk);
     for (int i = 0; i < kBoards; ++i) {
-        const float x = (i - kBoards / 2) * kBoard;
+        const float x = (i - (kBoards - 1) / 2.0f) * kBoard;
         lane.Add(Strip(x, kBoard, kPadLength, kLaneLength, i % 2 ? Rgb(0xf0bf7a) : Rgb(0xffdca4)));
         if (i % 2 == 0)
             lane.Add(Laid(Polygon({{-1.1f, 0}, {1.1f, 0}, {0, 4}}))
