@@ -27,7 +27,7 @@ struct Preset {
 
 constexpr Preset kPresets[] = {
     {"Broadcast", {92, 8, -48}, {0, 7, -34}},
-    {"Courtside", {-52, -24, -52}, {0, 8, -16}},
+    {"Courtside", {52, -24, -52}, {0, 8, -16}},
     {"Under the basket", {18, -25, 16}, {0, 12, -14}},
     {"Rim close-up", {27, 4, -16}, {0, 4, -5}},
     {"Behind the glass", {-21, 10, 24}, {0, 7, -14}},
