@@ -35,17 +35,20 @@ constexpr Ring kRings[] = {
 }  // namespace
 
 void DartBoardStick::OnCollisionEnter(Collider& other) {
-    if (!IsLiveRagdoll(other) || count > kLastJoint || m_FixedJoint[count]) return;
+    if (!IsLiveRagdoll(other) || count > kLastJoint) return;
     const Object& part = other.Owner();
     const RagdollJoint* limbJoint = part.Get<RagdollJoint>();
-    if (!limbJoint || !part.Parent()) return;
+    if (!limbJoint) return;
 
-    // A joint without a connected body pins the ragdoll, and is the last.
-    Object& holder = *part.Parent();
-    RigidBody* limbRoot = limbJoint->ConnectedBody();
-    const bool pinned = !limbRoot || &limbRoot->Owner() == &holder;
-    m_FixedJoint[count] = &holder.Add<FixedJoint>(pinned ? nullptr : limbRoot);
-    if (!pinned) ++count;
+    // A joint without a connected body pins the ragdoll and fills its slot for good; later touches still
+    // score and sound, but hold nothing more.
+    if (!m_FixedJoint[count] && part.Parent()) {
+        Object& holder = *part.Parent();
+        RigidBody* limbRoot = limbJoint->ConnectedBody();
+        const bool pinned = !limbRoot || &limbRoot->Owner() == &holder;
+        m_FixedJoint[count] = &holder.Add<FixedJoint>(pinned ? nullptr : limbRoot);
+        if (!pinned) ++count;
+    }
 
     DartBoardScore(part.Position());
     PlayStickSound();

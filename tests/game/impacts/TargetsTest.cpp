@@ -1,4 +1,6 @@
 #include "ScoreFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "game/common/Bodies.h"
 #include "game/common/Tags.h"
 #include "game/impacts/BellGameRing.h"
@@ -171,6 +173,34 @@ TEST_F(TargetsTest, TheDartboardHoldsTheRagdollAndScoresItsRing) {
         EXPECT_EQ(score->scoreCalc, points) << offCentre;
         EXPECT_GT(trunk.Owner().Position().y, -3) << offCentre;
     }
+}
+
+TEST_F(TargetsTest, APinnedRagdollStillSoundsOnTheBoardButIsHeldOnce) {
+    Object& object = scene.Create("Dartboard");
+    const AudioClip stick{DataFile("sounds/dart1.wav")};
+    for (int i = 0; i < 2; ++i) object.Add<AudioSource>(stick);
+    auto& board = object.Add<DartBoardStick>();
+    board.score = score;
+    board.recorder = score->replay;
+    board.crowdSoundController = &object.Add<CrowdSoundController>();
+    board.crowdSoundController->pPrefs = &prefs;
+    RunFrames();
+
+    // The limb's joint leads back to the body that the board holds, so that body is pinned where it is.
+    RigidBody& trunk = Body({0, 0, -9});
+    Object& limb = scene.Create("Limb", {0, 0, -6});
+    limb.tag = tags::kRagdoll;
+    limb.SetParent(&trunk.Owner());
+    limb.Add<RagdollJoint>(&trunk, Vec3{-10}, Vec3{10});
+    Collider& touching = limb.Add<SphereCollider>(1.0f);
+    for (int touch = 1; touch <= 2; ++touch) {
+        board.OnCollisionEnter(touching);
+        EXPECT_EQ(board.recorder->dartBoardSoundInt, touch);
+        for (AudioSource* source : object.GetAll<AudioSource>()) source->Stop();
+    }
+    EXPECT_EQ(board.count, 0);
+    EXPECT_EQ(trunk.Owner().GetAll<FixedJoint>().size(), 1U);
+    EXPECT_EQ(score->scoreCalc, 2000);
 }
 
 }  // namespace
