@@ -49,19 +49,34 @@ private:
     const TransportButton& buttons_;
 };
 
-/// Stands a key mark's pin on the track, at whatever height the recorder has put the mark.
+/// Stands a key mark's pin on the track, at whatever height the recorder has put the mark, and opens its
+/// options on the side toward the middle, clear of the camera pads in the corners.
 class PinOnTrack : public Component {
 public:
+    PinOnTrack(UiRect& nearOption, UiRect& farOption) : near_(nearOption), far_(farOption) {}
+
     void OnAfterFrame() override {
-        Owner().SetLocalPosition({0, kPinHeight - Owner().Parent()->LocalPosition().y, 0});
+        const Vec3 mark = Owner().Parent()->LocalPosition();
+        Owner().SetLocalPosition({0, kPinHeight - mark.y, 0});
+        const float side = mark.x < kTrackMiddle ? 1.0f : -1.0f;
+        near_.SetAnchoredPosition({side * kNearOptionX, kOptionY});
+        far_.SetAnchoredPosition({side * (kNearOptionX + kOptionPitch), kOptionY});
     }
+
+private:
+    static constexpr float kTrackMiddle = (-271.2f + 266.2f) / 2;
+    static constexpr float kNearOptionX = 44;
+    static constexpr float kOptionPitch = 58;
+    static constexpr float kOptionY = 48;
+
+    UiRect& near_;
+    UiRect& far_;
 };
 
 Object& BuildKeyMark(Scene& scene) {
     Object& mark = scene.Create("KeyMark");
     mark.Add<UiRect>().Place({});
     Object& pin = AddGroup(mark, "Pin", {.size = {40, 44}});
-    pin.Add<PinOnTrack>();
     TakePresses(pin);
     AddShape(pin, "Stem", {anchors::kCentre, {}, {3, kPinHeight}, anchors::kTop}, theme::kGold, 0);
     AddShape(pin, "Edge", {.size = Vec2{32}}, theme::kInk, 16);
@@ -81,6 +96,7 @@ Object& BuildKeyMark(Scene& scene) {
     CamKeyCancel& cancel = touch.cancel->Add<CamKeyCancel>();
     cancel.deleteButton = touch.deleteButton;
     cancel.cancel = touch.cancel;
+    pin.Add<PinOnTrack>(*touch.deleteButton->Get<UiRect>(), *touch.cancel->Get<UiRect>());
     return mark;
 }
 

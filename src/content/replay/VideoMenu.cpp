@@ -9,8 +9,10 @@ namespace {
 using Menu = _RecordClipvex;
 
 constexpr int kButtonPlace = 3;  ///< In the top row.
-constexpr Vec2 kRowSize{360, 64};
-constexpr float kRowPitch = kRowSize.y + 8;
+constexpr Vec2 kRowSize{360, 60};
+constexpr float kRowPitch = kRowSize.y + 6;
+/// Right of the trick line and below the top row, so that four rows leave both clear.
+constexpr Vec2 kWindowPlace{76, 46};
 constexpr float kTitleRoom = 118;
 constexpr float kPadding = 24;
 constexpr int kMostRows = 6;
@@ -36,7 +38,7 @@ Vec2 WindowSize(int rows) {
 void AddWindow(Scene& scene, Object& layer, Menu& menu) {
     // The replay's controls stay in reach around it, to line up the next take.
     menu.menuBackdrop =
-        &AddPanel(layer, "VideoMenu", {anchors::kCentre, {0, 70}, WindowSize(1)}, theme::kNavy);
+        &AddPanel(layer, "VideoMenu", {anchors::kCentre, kWindowPlace, WindowSize(1)}, theme::kNavy);
     Object& window = *(menu.openMenu = &Hidden(menu.menuBackdrop->Owner()));
     TakePresses(window);
     PopIn(window);
