@@ -30,7 +30,7 @@ constexpr Preset kPresets[] = {
     {"Courtside", {52, -24, -52}, {0, 8, -16}},
     {"Under the basket", {18, -25, 16}, {0, 12, -14}},
     {"Rim close-up", {27, 4, -16}, {0, 4, -5}},
-    {"Behind the glass", {-21, 10, 24}, {0, 7, -14}},
+    {"Behind the glass", {-22, 12, 26}, {0, -4, -14}},
     {"Down the lane", {16, -16, -98}, {0, 6, 0}},
     {"Skycam", {-34, 84, 22}, {0, 0, -20}},
     {"Upper deck", {-84, 52, -96}, {0, 8, -28}},
