@@ -23,7 +23,10 @@ constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
 
 // Landing spots, from the rim
 constexpr Vec3 kFrontLanding{0, -10, -7};
-constexpr Vec3 kSideLanding{5.5f, -10, -4.5f};
+constexpr Vec3 kSideLanding{-5.5f, -10, -4.5f};
+/// Toward +x the ball in the right hand is on the board's side of the body: a landing as close as on the
+/// other side puts it into the glass before the slam.
+constexpr Vec3 kBoardSideLanding{5.5f, -10, -6.5f};
 
 /// The take-off zone beside the rim toward +x, from the rim; the other mirrors it.
 constexpr Vec3 kSideZoneCentre{110, 0, 35};
@@ -120,8 +123,8 @@ void BuildFlight(Court& court) {
     Object& points = court.scene.Create("Flight points", kRimCentre);
     jump.mid = &points.AddChild("Flight control point");
     jump.ender = jump.endTarget = &points.AddChild("Landing target", kFrontLanding);
-    jump.targetObjLeft = &points.AddChild("Left landing", kSideLanding);
-    jump.targetObjRight = &points.AddChild("Right landing", Mirrored(kSideLanding));
+    jump.targetObjLeft = &points.AddChild("Left landing", kBoardSideLanding);
+    jump.targetObjRight = &points.AddChild("Right landing", kSideLanding);
     jump.rightSide = &AddGauge(points, "Right side", kSideZoneCentre, kSideZoneSize);
     jump.leftSide = &AddGauge(points, "Left side", Mirrored(kSideZoneCentre), kSideZoneSize);
     jump.nearHoopColl = &AddGauge(points, "Near the hoop", kNearHoopCentre, kNearHoopSize);
