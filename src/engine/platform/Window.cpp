@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ Window::Window(const std::string& title, int width, int height, bool onScreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through EGL a machine without a working driver gets an error to report, where the X server's own
+    // error would end the game with lines nobody can act on. Mesa's warnings about it stay quiet.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (!onScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
