@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -34,7 +36,9 @@ public:
         StartRoutine(NoteAfter(EndOfFrame(), "end"));
         StartRoutine(NoteAfter(NextFrame(), "routine"));
     }
+    void OnTouched() override { Note("touched"); }
     void OnPhysicsStep() override { Note("physics"); }
+    void OnTriggerEnter(Collider&) override { Note("trigger"); }
     void OnFrame() override {
         Note("frame");
         Owner().Destroy();
@@ -70,10 +74,18 @@ protected:
 
 TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
     SetTimeScale(1.2f);
-    scene.Create("").Add<FrameWitness>(notes);
+    // Pressed where it stands, and reaching into a zone behind it from the start.
+    const Camera& eye = scene.Create("eye", {0, 0, -10}).Add<Camera>();
+    AsTrigger(scene.Create("zone", {0, 0, 2}).Add<BoxCollider>(Vec3{4}));
+    Object& witness = scene.Create("");
+    witness.Add<SphereCollider>();
+    witness.Add<RigidBody>().SetKinematic(true);
+    witness.Add<FrameWitness>(notes);
+    app.input.MouseMove(eye.WorldToScreenPoint({}));
+    app.input.MouseButton(0, true);
     RunFrames(2);
-    EXPECT_THAT(notes, ElementsAre("create", "first", "physics", "frame", "routine", "animate", "after",
-                                   "solve", "end", "disable", "destroy"));
+    EXPECT_THAT(notes, ElementsAre("create", "touched", "first", "physics", "trigger", "frame", "routine",
+                                   "animate", "after", "solve", "end", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, PhysicsStepsFollowGameTimeWithoutDrift) {
