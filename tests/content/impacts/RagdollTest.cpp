@@ -10,6 +10,8 @@ using namespace content;
 namespace {
 
 constexpr float kWidestGap = 0.5f;
+/// For a frame a bone may sink this far into what it lands on, never through it.
+constexpr float kDeepestDent = 0.5f;
 
 /// The ragdoll alone on the arena's floor.
 class RagdollTest : public EngineTest {
@@ -30,7 +32,8 @@ protected:
         }
     }
 
-    /// Runs until it has come to rest, checking every frame that it holds together and stays in the bowl.
+    /// Runs until it has come to rest, checking every frame that it holds together and that no bone leaves
+    /// the bowl.
     void ExpectASoundFall() {
         const std::vector<RagdollJoint*> joints = rig.root->GetAllInChildren<RagdollJoint>();
         ASSERT_EQ(joints.size(), 12U);
@@ -39,11 +42,17 @@ protected:
             RunFrames();
             for (const RagdollJoint* joint : joints)
                 ASSERT_LT(joint->Gap(), kWidestGap) << joint->Owner().name << " in frame " << frame;
-            const Vec3 hips = rig[Bone::hips].Position();
-            const float outside = std::max({layout::kFloorMinX - hips.x, hips.x - layout::kFloorMaxX,
-                                            layout::kFloorMinZ - hips.z, hips.z - layout::kFloorMaxZ});
-            const int row = static_cast<int>(outside / layout::kRowDepth);
-            ASSERT_GT(hips.y, outside > 0 && row < layout::kRows ? layout::RowHeight(row) : 0) << frame;
+            for (const Object* bone : rig.bones) {
+                if (!bone->Get<RigidBody>()) continue;
+                const Vec3 at = bone->Position();
+                // How far past the floor's edge, less the dent it may make in the face of a riser.
+                const float outside = std::max({layout::kFloorMinX - at.x, at.x - layout::kFloorMaxX,
+                                                layout::kFloorMinZ - at.z, at.z - layout::kFloorMaxZ}) -
+                                      kDeepestDent;
+                const int row = static_cast<int>(outside / layout::kRowDepth);
+                const float surface = outside > 0 && row < layout::kRows ? layout::RowHeight(row) : 0;
+                ASSERT_GT(at.y, surface - kDeepestDent) << bone->name << " in frame " << frame;
+            }
         }
     }
 
