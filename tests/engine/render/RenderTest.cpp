@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/modelling/Primitives.h"
+#include "engine/render/DebugRays.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -89,6 +90,25 @@ TEST_F(Render, ALineWhosePointsCoincideShowsNothing) {
     const std::vector<Vec3> points = DrawnPoints();
     EXPECT_EQ(points.size(), 6U);
     for (const Vec3& point : points) EXPECT_NEAR(std::abs(point.y), line.width / 2, 1e-4f);
+}
+
+TEST_F(Render, ADebugRayShowsForItsTimeAndRedrawingItAddsNoCopies) {
+    struct Drawer : Component {
+        void OnFrame() override { DrawDebugRay({0, 0, 0}, {10, 0, 0}, {0, 0, 1}, 1); }
+    };
+    SetTimeScale(1);
+    Drawer& drawer = scene.Create("drawer").Add<Drawer>();
+    RunSeconds(2);
+    const std::vector<Vec3> points = DrawnPoints();
+    ASSERT_EQ(points.size(), 6U) << "one line";
+    for (const Vec3& point : points) EXPECT_LT(std::abs(point.y), 0.2f) << "thin";
+    EXPECT_NEAR(points[1].x, 10, 1e-4f);
+
+    drawer.SetEnabled(false);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(DrawnPoints().empty());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(DrawnPoints().empty());
 }
 
 TEST_F(Render, SimulatingParticlesShowsTheMomentThatPlayingDid) {
