@@ -98,7 +98,6 @@ void IKRays2::Release() {
         if (scripts.state->IsOnGround()) Flick(kGroundFlip);
     } else if (handleHit || lHandleHit || rHandleHit || ballHit) {
         if (RigidBody* body = handle->Get<RigidBody>()) body->AddRelativeForce(objVelocity * kHandlePush);
-        scripts.ikControl->GoHome();
         ClearPick();
     }
 }
