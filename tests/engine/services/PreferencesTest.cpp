@@ -20,9 +20,14 @@ namespace fs = std::filesystem;
 class PreferencesTest : public testing::Test {
 protected:
     ~PreferencesTest() override { fs::remove_all(folder); }
+    /// Error lines since the test began; the count is the process's.
+    int Errors() const { return ErrorCount() - errorsBefore_; }
 
     const std::string folder = fs::temp_directory_path() / fmt::format("rimshot-preferences-{}", getpid());
     const std::string file = folder + "/preferences.sqlite";
+
+private:
+    const int errorsBefore_ = ErrorCount();
 };
 
 TEST_F(PreferencesTest, AKillLosesNoWriteThatHadReturned) {
@@ -53,7 +58,7 @@ TEST_F(PreferencesTest, AKillLosesNoWriteThatHadReturned) {
         EXPECT_GE(after.GetInt("n"), confirmed);
         EXPECT_EQ(after.GetFloat("half") * 2, after.GetInt("n"));
     }
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnchanged) {
@@ -63,7 +68,7 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnchanged) {
         Preferences preferences{folder};
         EXPECT_EQ(preferences.GetInt("streak"), 0);
         preferences.SetInt("streak", n);
-        EXPECT_EQ(ErrorCount(), n);
+        EXPECT_EQ(Errors(), n);
     }
     EXPECT_EQ(fs::file_size(file + ".damaged-1"), 1000);
     EXPECT_EQ(fs::file_size(file + ".damaged-2"), 2000);
@@ -90,7 +95,7 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodFile) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(inMemory, 10);
-    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(Preferences{folder}.GetInt("streak"), 7);
 }
 
