@@ -15,3 +15,7 @@ grep -qF "Exec=\"$prefix/bin/rimshot\"" "$prefix/share/applications/rimshot.desk
 cp "$1/playtest" "$prefix/bin"
 printf 'slot 4 1\nstart 2\ntap @startButton\nwait 3\nexpect errors == 0\n' |
     "$prefix/bin/playtest" --sound "$prefix/mix.wav" -
+
+# The settings' privacy button opens the page that ships with the game.
+printf 'slot 4 1\nstart 2\ntap @helpButton\ntap @privacyButton\n' | "$prefix/bin/playtest" --log - 2>&1 |
+    grep -qF "Opening $prefix/share/rimshot/privacy.html"
