@@ -144,6 +144,7 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         // The score
         {"streak", [] { return Text(Score::dunkStreak); }},
         {"score", From<Score>([](const Score& s) { return s.scoreInt; })},
+        {"best", [] { return Text(Score::highScore); }},
         {"points", From<Score>([](const Score& s) { return s.scoreCalc; })},
         {"height", From<PlayerState>([](const PlayerState& s) { return s.maxDist; })},
         {"tricks", From<Score>([](const Score& s) { return s.dunkName; })},
