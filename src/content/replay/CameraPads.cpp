@@ -5,9 +5,9 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kKeySize{66, 64};
-constexpr float kKeyGap = 6;
-constexpr Vec2 kPadSize{3 * kKeySize.x + 2 * kKeyGap, 2 * kKeySize.y + kKeyGap};
+using replay_layout::kPadSize;
+constexpr Vec2 kKeySize = replay_layout::kPadKey;
+constexpr float kKeyGap = replay_layout::kPadKeyGap;
 constexpr Color kCornerKey = theme::kNavy;
 
 /// One group of hold buttons, on a pad of three keys by two in a corner above the timeline.

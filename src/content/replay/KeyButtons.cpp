@@ -12,9 +12,11 @@ void BuildKeyButtons(Court& court) {
     Object& group = *(court.replayScreen.keyButton = &Hidden(AddGroup(controls, "Keying")));
 
     const UiPlace inBar{anchors::kBottom, {kKeyButtonX, kBarBottom + kBarPadding}, kBarButton};
+    // Over the bar, left of the key button and clear of the pad in the corner.
     const auto overBar = [](int leftOfKey) {
         constexpr Vec2 kSize{104, 84};
-        const float x = kKeyButtonX - kSize.x / 2 - leftOfKey * (kSize.x + theme::kGap);
+        constexpr float kRightEdge = std::min(kKeyButtonX, kRightPadX - theme::kGap);
+        const float x = kRightEdge - kSize.x / 2 - leftOfKey * (kSize.x + theme::kGap);
         return UiPlace{anchors::kBottom, {x, kBarTop + theme::kGap}, kSize};
     };
     Object& key = *AddIconButton(group, "Key", inBar, icons::kAddKey, "KEY").object;

@@ -20,6 +20,15 @@ inline constexpr float kSpeedWidth = 132;
 /// From the middle of the screen.
 inline constexpr float kKeyButtonX = kBarSize.x / 2 - 2 * kBarPadding - kSpeedWidth - kBarButton.x / 2;
 
+/// The camera's hold buttons: two pads of three keys by two, in the corners above the bar.
+inline constexpr Vec2 kPadKey{66, 64};
+inline constexpr float kPadKeyGap = 6;
+inline constexpr Vec2 kPadSize{3 * kPadKey.x + 2 * kPadKeyGap, 2 * kPadKey.y + kPadKeyGap};
+/// Half the width of the narrowest screen, a wide one of 16 by 9, from whose middle the bar is laid out.
+inline constexpr float kNarrowestHalfWidth = 640;
+/// Where the pad in the right corner begins on that screen, from the middle.
+inline constexpr float kRightPadX = kNarrowestHalfWidth - theme::kMargin - kPadSize.x;
+
 /// The place of a button in the top row, counted from the corner.
 inline UiPlace TopButton(int fromCorner) {
     const float x = theme::kMargin + fromCorner * (theme::kButtonSize.x + theme::kGap);

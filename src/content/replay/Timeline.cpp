@@ -14,8 +14,8 @@ using namespace replay_layout;
 constexpr float kSliderScale = 1.38f;
 constexpr float kSliderX = -22;
 constexpr float kTrackHeight = 8;
-constexpr Vec2 kKnobReach{52, 62};
-constexpr float kPinHeight = 44;  ///< From the track to the middle of a key mark's head.
+constexpr Vec2 kKnobReach{46, 62};  ///< Narrow enough to leave the play button alone at the start.
+constexpr float kPinHeight = 44;    ///< From the track to the middle of a key mark's head.
 constexpr float kFastestScrub = 60;
 
 /// Fills the track up to the knob.

@@ -12,7 +12,7 @@ constexpr int kButtonPlace = 3;  ///< In the top row.
 constexpr Vec2 kRowSize{360, 60};
 constexpr float kRowPitch = kRowSize.y + 6;
 /// Right of the trick line and below the top row, so that four rows leave both clear.
-constexpr Vec2 kWindowPlace{76, 46};
+constexpr Vec2 kWindowPlace{92, 46};
 constexpr float kTitleRoom = 118;
 constexpr float kPadding = 24;
 constexpr int kMostRows = 6;
@@ -40,6 +40,7 @@ void AddWindow(Scene& scene, Object& layer, Menu& menu) {
     menu.menuBackdrop =
         &AddPanel(layer, "VideoMenu", {anchors::kCentre, kWindowPlace, WindowSize(1)}, theme::kNavy);
     Object& window = *(menu.openMenu = &Hidden(menu.menuBackdrop->Owner()));
+    scene.SetLandmark("videoMenu", window);
     TakePresses(window);
     PopIn(window);
     AddLabel(window, "VIDEO", {anchors::kTopLeft, {kPadding, -22}, {240, 44}}, theme::kHeadingSize,
