@@ -86,3 +86,22 @@ tap @videoClose
 tap @playButton
 expect recorder == playing" 2>"$work/errors"
 grep -q 'No video can be saved' "$work/errors"
+
+# A disk that fills up in the middle: the player is told, gets the controls back, and keeps what was filmed.
+(
+    trap '' XFSZ
+    ulimit -f 64
+    play full "
+tap @videoStart
+tap @videoSkip
+until video == recording within 1
+until shown.videoProblemClose == 1 within 3
+expect video == off
+expect shown.knob == 1
+tap @videoProblemClose
+tap @videoClose
+tap @playButton
+expect recorder == playing" 2>"$work/errors"
+)
+grep -q 'The video was cut short' "$work/errors"
+between "$(pictures full)" 3 40 "pictures before the disk was full"
