@@ -10,3 +10,8 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+/// A known leak is no news: the table of suppressions that matched would follow every program's last words.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
