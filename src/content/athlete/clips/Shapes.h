@@ -71,6 +71,8 @@ inline const Legs kSeated{Swing(55, 85, 12), Swing(45, 78, 12)};
 inline const Legs kTucked{Swing(108, 132, 14), Swing(104, 128, 14)};
 inline const Legs kFrog{Swing(62, 108, 38), Swing(62, 108, 38)};
 inline const Legs kStar{Swing(6, 12, 36, 45), Swing(6, 12, 36, 45)};
+/// Wider still, for the X of arms and legs.
+inline const Legs kSpread{Swing(4, 6, 52, 45), Swing(4, 6, 52, 45)};
 inline const Legs kStraddle{Swing(72, 8, 48, 40), Swing(72, 8, 48, 40)};
 inline const Legs kPike{Swing(98, 22, 0, 40), Swing(98, 22, 0, 40)};
 inline const Legs kKick{Swing(20, 125, 16), Swing(96, 6, 8, 5)};

@@ -31,12 +31,11 @@ const std::vector<Trick>& Tricks() {
             {0.62f, {kHunched, {-0.18f, 0.14f, 0.52f},  kLowWing, kPalm,    kOtherStride}},
             {0.78f, {kFolded,  {0.08f, -0.26f, 0.22f},  kWrap,    kWrap,    kOverRight}},
             {0.96f, {kDipped,  {0.66f, 0.16f, 0.20f},   kPalm,    kGuard,   kOtherStride}}}},
-        {5, 5, "Under the Leg", {
-            {0.20f, {kDipped,     {0.62f, 0.16f, 0.12f},  kPalm,    kWing,  kKneeDrive}},
-            {0.36f, {{40, 10, 8}, {0.36f, -0.20f, 0.16f}, kWrap,    kGuard, kOverRight}},
-            {0.50f, {kFolded,     {0.06f, -0.26f, 0.24f}, kWrap,    kWrap,  kOverRight}},
-            {0.66f, {kHunched,    {-0.28f, 0.06f, 0.48f}, kLowWing, kUnder, kOtherStride}},
-            {0.84f, {kArched,     {-0.34f, 0.80f, 0.50f}, kTrail,   kPalm,  kHeelsBack}}}},
+        {5, 5, "Spread Eagle", {
+            {0.20f, {kHunched, {0.40f, 0.30f, 0.42f},  kPalm, kGuard,    kTucked}},
+            {0.42f, {kArched,  {0.80f, 0.85f, 0.05f},  kOver, kHighWing, kSpread}},
+            {0.68f, {kArched,  {0.78f, 0.90f, -0.02f}, kOver, kHighWing, kSpread}},
+            {0.86f, {kTall,    {0.50f, 0.95f, 0.30f},  kPalm, kWing,     kDangle}}}},
         {6, 6, "Windmill", {
             {0.17f, {kUncoiled,   {0.20f, 0.45f, 0.80f},  kPalm, kGuard,   kSeated}},
             {0.34f, {{28, 5, 12}, {0.50f, -0.35f, 0.30f}, kPalm, kLowWing, kTucked}},
@@ -129,7 +128,7 @@ const std::vector<Trick>& Tricks() {
             {0.18f, {kArched,        {0.70f, 0.95f, 0.15f}, kPalm, kHighWing, kStraight}},
             {0.42f, {{44, 0, 0, 26}, {0, 0, 0.66f},         kPair, kPair,     kTucked,   {-22, 0, 0}}},
             {0.64f, {{46, 0, 0, 26}, {0, -0.04f, 0.64f},    kPair, kPair,     kTucked,   {-30, 0, 0}}},
-            {0.86f, {kArched,        {0.80f, 0.92f, 0.15f}, kPalm, kHighWing, kStar}}}},
+            {0.86f, {kArched,        {0.70f, 0.92f, 0.15f}, kPalm, kWing,     kStraight}}}},
         {30, 30, "Air Walk", {
             {0.18f, {{6, 14},  {0.44f, 0.95f, 0.05f},  kPalm, kTrail, kStride}},
             {0.42f, {{6, -12}, {0.36f, 1.08f, 0.30f},  kPalm, kGuard, kOtherBound}},
