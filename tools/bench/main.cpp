@@ -31,7 +31,8 @@ void WholeRun(benchmark::State& state, bool draw) {
     }
 }
 
-void Capture(benchmark::State& state) {
+/// Drawn: every frame is drawn, as in a window; otherwise only the pictures that the video takes.
+void Capture(benchmark::State& state, bool drawn) {
     for ([[maybe_unused]] auto once : state) {
         Game game{30};
         game.Play(kDunk + R"(
@@ -43,7 +44,7 @@ void Capture(benchmark::State& state) {
             until recorder == playing within 2)");
         std::vector<double> frames;
         const double total =
-            Time([&] { frames = game.TimeFrames("until recorder == paused within 20", false); });
+            Time([&] { frames = game.TimeFrames("until recorder == paused within 20", drawn); });
         state.counters["times_real_time"] = static_cast<double>(frames.size()) * 1000 / 60 / total;
         Report(state, frames);
     }
@@ -99,7 +100,8 @@ void Launch(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(WholeRun, undrawn, false)->Apply(Once)->ArgName("streak")->Arg(0)->Arg(100);
 BENCHMARK_CAPTURE(WholeRun, drawn, true)->Apply(Once)->ArgName("streak")->Arg(0)->Arg(100);
-BENCHMARK(Capture)->Apply(Once);
+BENCHMARK_CAPTURE(Capture, undrawn, false)->Apply(Once);
+BENCHMARK_CAPTURE(Capture, drawn, true)->Apply(Once);
 BENCHMARK(Restart)->Apply(Once);
 BENCHMARK(Launch)->Apply(Once);
 
