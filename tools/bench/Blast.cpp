@@ -28,10 +28,10 @@ int LayOutPooledProps(Scene& scene) {
     return count;
 }
 
-/// The court's own props, all the pooled ones and the ragdoll.
+/// The court's own props, all the pooled ones and the ragdoll, on the arena and in the park.
 void BlastAmongProps(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
-        Game game{100};
+        Game game{100, static_cast<int>(state.range(0))};
         Scene& scene = game.app.scene;
         state.counters["pooled"] = LayOutPooledProps(scene);
         game.Play("wait 3");
@@ -70,7 +70,7 @@ void AwakeProps(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BlastAmongProps)->Apply(Once);
+BENCHMARK(BlastAmongProps)->Apply(Once)->Arg(2)->Arg(3);
 BENCHMARK(AwakeProps)->Apply(Once)->Arg(60)->Arg(120)->Arg(240);
 
 }  // namespace

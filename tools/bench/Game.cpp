@@ -29,7 +29,7 @@ void Report(benchmark::State& state, std::vector<double> milliseconds) {
     state.counters["worst_ms"] = milliseconds.back();
 }
 
-Game::Game(int streak) : app(home.Settle({})) {
+Game::Game(int streak, int scene) : app(home.Settle({})) {
     using namespace game::slots;
     content::DefineScenes(app.scene);
     std::string start = fmt::format("slot {} 1\nslot {} {}\n", kTutorialDone, kStartingStreak, streak);
@@ -38,7 +38,7 @@ Game::Game(int streak) : app(home.Settle({})) {
     }
     // The stored streak is otherwise applied only once in a process.
     game::Score::startWithStreak = 0;
-    Play(start + "start 2\nwait 1");
+    Play(start + fmt::format("start {}\nwait 1", scene));
 }
 
 void Game::Play(const std::string& script) {

@@ -18,10 +18,10 @@ double Time(const std::function<void()>& work);
 /// Reports the median as the benchmark's time, with the 95th percentile and the worst beside it.
 void Report(benchmark::State& state, std::vector<double> milliseconds);
 
-/// The whole game at 1280x720 with everything unlocked, played by script.
+/// The whole game at 1280x720 with everything unlocked, played by script, on the arena or on `scene`.
 class Game {
 public:
-    explicit Game(int streak);
+    explicit Game(int streak, int scene = 2);
 
     void Play(const std::string& script);
     /// Plays the script and gives the milliseconds of each of its frames.
