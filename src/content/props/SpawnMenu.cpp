@@ -23,24 +23,26 @@ struct Offer {
     float heading = 0;
 };
 
-// In the order of `PropStackMenu::kKinds`.
+// In the order of `PropStackMenu::kKinds`. Each kind has its own lane, in view of both cameras, out of the
+// athlete's way on the screen and on the court, and clear of the others' whole stock. The menu moves the
+// spots on by rows, and a stock is as long as its lane: only the second table starts behind the athlete.
 // clang-format off
 const Offer kOffers[Menu::kKindCount] = {
-    {"Chair",       &Menu::SpawnChair,       {chair},                     9, {  8, -50}},
-    {"Table",       &Menu::SpawnTable,       {table},                     5, { -6, -40}, 90},
-    {"Rack",        &Menu::SpawnBallRack,    {rack},                      4, {-76, -40}, 90},
-    {"Trash",       &Menu::SpawnTrashCan,    {trashCan},                  8, {-57, -40}},
-    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},               10, { 20, -25}},
-    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, {-66, -40}},
-    {"CroquetHoop", &Menu::SpawnCroquetHoop, {croquetHoop},               4, {-48, -12}},
-    {"CroquetGoal", &Menu::SpawnCroquetGoal, {croquetGoal},               2, {-42,  14}},
-    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, {-76,  -4}},
-    {"Grill",       &Menu::SpawnGrill,       {grill},                     3, {-45, -44}},
-    {"Lamp",        &Menu::SpawnLight,       {lamp},                      4, {-88, -32}},
-    {"Bench",       &Menu::SpawnBench,       {bench},                     3, { -4, -14}, 90},
-    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     4, { 30,  -4}, -15},
-    {"Shack",       &Menu::SpawnShack,       {shack},                     2, {-103,  -6}},
-    {"Tree",        &Menu::SpawnTree,        {pineTree, broadLeafTree},   4, {-82,  24}},
+    {"Chair",       &Menu::SpawnChair,       {chair},                     5, { -66, -60}},
+    {"Table",       &Menu::SpawnTable,       {table},                     3, {  10,   8}, 90},
+    {"Rack",        &Menu::SpawnBallRack,    {rack},                      2, {-100, -38}, 90},
+    {"Trash",       &Menu::SpawnTrashCan,    {trashCan},                  5, { -58, -60}},
+    {"Pin",         &Menu::SpawnBowlingPin,  {bowlingPin},                8, { -74, -56}},
+    {"CroquetBall", &Menu::SpawnCroquetBall, {croquetBall},               2, { -48, -56}},
+    {"CroquetHoop", &Menu::SpawnCroquetHoop, {croquetHoop},               4, {  -2, -38}},
+    {"CroquetGoal", &Menu::SpawnCroquetGoal, {croquetGoal},               2, {  20,  18}},
+    {"Bell",        &Menu::SpawnBellGame,    {bellGame},                  2, { -88, -46}},
+    {"Grill",       &Menu::SpawnGrill,       {grill},                     2, { -62, -12}},
+    {"Lamp",        &Menu::SpawnLight,       {lamp},                      3, {  20, -26}},
+    {"Bench",       &Menu::SpawnBench,       {bench},                     2, { -48,  12}, 90},
+    {"Sign",        &Menu::SpawnSign,        {signpost, warningSign},     2, { -64,  -2}, -15},
+    {"Shack",       &Menu::SpawnShack,       {shack},                     1, {  38,  28}},
+    {"Tree",        &Menu::SpawnTree,        {pineTree, broadLeafTree},   2, { -90,  22}},
 };
 // clang-format on
 
@@ -61,7 +63,10 @@ UiPlace KeyPlace(int index) {
 Menu::Pool BuildPool(Court& court, const Menu::Kind& kind, const Offer& offer) {
     Menu::Pool pool;
     if (offer.types.front() == bowlingPin) {
+        // The pins that the lane has no room for stay in their set, hidden.
         pool = BuildPinSet(court, {offer.spot.x, 0, offer.spot.y}).Children();
+        for (Object* pin : pool) pin->SetActive(false);
+        pool.resize(std::min<std::size_t>(pool.size(), offer.stock));
     } else {
         Object* holder =
             kind.poolParent.empty() ? nullptr : &court.scene.Create(std::string(kind.poolParent));

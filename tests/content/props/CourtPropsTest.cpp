@@ -1,8 +1,14 @@
 #include "content/props/PropsTest.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UiButton.h"
 #include "game/impacts/BowlingPins.h"
+#include "game/player/MoveOnCurve.h"
 #include "game/player/StartRunButton.h"
 #include "game/props/PropStackMenu.h"
+#include "game/props/StackBody.h"
+#include "game/replay/CamModeSwitchMainScreen.h"
 #include "game/replay/Recorder.h"
 
 namespace content {
@@ -56,15 +62,67 @@ TEST_F(CourtPropsTest, SpawningFillsRowsSkipsTakenPropsAndRunsOut) {
     EXPECT_EQ(menu.chairLoc, next);
 }
 
-TEST_F(CourtPropsTest, EveryPoolSpawnsClearOfTheStraightRun) {
-    PropStackMenu& menu = Open(3);
-    for (const auto& kind : PropStackMenu::kKinds) {
-        const PropStackMenu::Pool pool = menu.*kind.pool;
-        for (std::size_t i = 0; i < pool.size(); ++i) (menu.*kind.button)->Get<UiButton>()->onClick();
-        for (const Object* prop : pool) {
-            const Bounds box = prop->Get<BoxCollider>()->WorldBounds();
+TEST_F(CourtPropsTest, EveryPropOfEveryPoolSpawnsClearOfTheRunAndTheOthersWhereAFingerFindsIt) {
+    for (const int buildIndex : {2, 3}) {
+        PropStackMenu& menu = Open(
+            buildIndex, {slots::kChairGroup1, slots::kChairGroup2, slots::kTables, slots::kTrashCans,
+                         slots::kBallRacks, slots::kStackPins, slots::kStackCroquet, slots::kStackBellGame});
+        // The cameras settle behind the athlete.
+        RunSeconds(4);
+        std::vector<const Object*> standing;
+        for (const auto& object : scene.Objects()) {
+            if (object->HasTag(tags::kProp) && object->IsActive() && !IsStacked(*object))
+                standing.push_back(object.get());
+        }
+        std::vector<const Object*> spawned;
+        for (const auto& kind : PropStackMenu::kKinds) {
+            if (!(menu.*kind.button) || !(menu.*kind.button)->IsActive()) continue;
+            const PropStackMenu::Pool pool = menu.*kind.pool;
+            for (std::size_t i = 0; i < pool.size(); ++i) (menu.*kind.button)->Get<UiButton>()->onClick();
+            spawned.insert(spawned.end(), pool.begin(), pool.end());
+        }
+        EXPECT_EQ(spawned.size(), buildIndex == 2 ? 33 : 45);
+
+        // Trigger boxes stand out by a finger's width; where only those overlap, the props themselves are
+        // clear.
+        const auto footprint = [](const Object& prop) {
+            Bounds box = prop.Get<BoxCollider>()->WorldBounds();
+            box.extents = glm::max(box.extents - Vec3{1, 0, 1}, Vec3{});
+            return box;
+        };
+        for (const Object* prop : spawned) {
+            const Bounds box = footprint(*prop);
             EXPECT_TRUE(prop->IsActive() && !prop->Parent()) << prop->name;
             EXPECT_GT(std::abs(box.center.x - world::kAthleteStart.x) - box.extents.x, 7) << prop->name;
+            for (const Object* other : standing) {
+                const Bounds otherBox = footprint(*other);
+                EXPECT_TRUE(std::abs(box.center.x - otherBox.center.x) > box.extents.x + otherBox.extents.x ||
+                            std::abs(box.center.z - otherBox.center.z) > box.extents.z + otherBox.extents.z)
+                    << prop->name << " at " << ToString(box.center) << " meets " << other->name << " at "
+                    << ToString(otherBox.center);
+            }
+            standing.push_back(prop);
+        }
+
+        // Once they have landed, each one is in view of either camera, above the open menu's keys, and a
+        // finger on it does not touch the athlete, which would make him jump. Tables move on by rows so long
+        // that every second one starts behind the athlete.
+        RunSeconds(2);
+        const LayerMask touchable = scene.Find<MoveOnCurve>()->myMask | PropMove::kPickMask;
+        for (const Camera* camera :
+             {scene.Find<PropMove>()->sideCam, scene.Find<CamModeSwitchMainScreen>()->mainCam}) {
+            for (const Object* prop : spawned) {
+                if (prop->name == "ScoreTable" && prop->Position().z < world::kAthleteStart.z) continue;
+                const Vec3 seen = camera->WorldToScreenPoint(prop->Position());
+                const Vec2 share = Vec2{seen} / engine::ScreenSize();
+                const auto hit = Raycast(camera->ScreenPointToRay(Vec2{seen}), 1000, touchable);
+                EXPECT_TRUE(seen.z > 0 && share.x > 0.02f && share.x < 0.98f && share.y > 0.3f &&
+                            share.y < 0.85f && hit && !hit->object->HasTag(tags::kPlayer) &&
+                            !hit->object->HasTag(tags::kBall))
+                    << prop->name << " at " << ToString(prop->Position()) << " is at " << share.x << ", "
+                    << share.y << " and under " << (hit ? hit->object->name : "nothing")
+                    << (camera->IsEnabled() ? " from the side" : " from the game camera");
+            }
         }
     }
 }
