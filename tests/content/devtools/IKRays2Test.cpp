@@ -82,6 +82,22 @@ TEST_F(IKRays2Test, SpinsTheBodyWithTheFinger) {
     EXPECT_FALSE(older->playerHit);
 }
 
+TEST_F(IKRays2Test, AFingerLiftedInTheRunTakesOffAMomentLater) {
+    PlayerState& state = *older->scripts.state;
+    DragFrom(tags::kJumpButton);
+    ASSERT_TRUE(state.StateIs(GameState::prepareToJump));
+    const Object* button = older->jumpButton;
+    state.SetCurrentState(GameState::running);
+    app.input.FingerUp(1);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(state.StateIs(GameState::running));
+    EXPECT_TRUE(button->IsActive());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(state.StateIs(GameState::jumpingUp));
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_FALSE(older->jumpButtonHit);
+}
+
 TEST_F(IKRays2Test, DragsALimbHandle) {
     DragFrom(tags::kLFootHandle);
     EXPECT_EQ(older->handle, older->handles.lFootHandle);
