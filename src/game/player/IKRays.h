@@ -250,6 +250,7 @@ private:
 
     void ReportSwipeToTutorial(const Swipe& swipe);
     void CatchBall(Hands hand, bool withBoth);
+    Routine PutBallWhereSeen();
 
     Vec3 RimPoint() const { return rimTargetPos[0]->Position(); }
     Routine ToRim(Vec3 start, bool* flag);

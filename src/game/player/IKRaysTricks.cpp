@@ -98,7 +98,7 @@ void IKRays::CatchBall(Hands hand, bool withBoth) {
     const bool left = hand == Hands::left;
     SeatVisibleBall(BallMark(hand));
     ball.ball->SetParent(player.playerObj);
-    ball.ball->SetPosition(ball.ballVis->Position());
+    StartRoutine(PutBallWhereSeen());
     ball.relativePoint = left ? -Ball::kFarRight : Ball::kFarRight;
     wasLeft = rHandOnce = left;
     wasRight = lHandOnce = !left;
@@ -108,6 +108,14 @@ void IKRays::CatchBall(Hands hand, bool withBoth) {
     if (withBoth && left) return;
     runningTrick = true;
     StartRoutine(BallFollowDuringTrick());
+}
+
+Routine IKRays::PutBallWhereSeen() {
+    // Clip events come before the body is bent to the grips, so only now is the hand where it is seen. Put
+    // at once where the clip has the hand, the grips would pull a hand that a drag left elsewhere over to it
+    // in a single frame.
+    co_await EndOfFrame();
+    ball.ball->SetPosition(ball.ballVis->Position());
 }
 
 Routine IKRays::BallFollowDuringTrick() {

@@ -96,6 +96,21 @@ TEST_F(Air, ADragPassesTheBallFromHandToHandInTheMainView) {
     DragAcrossAndBack(kMainCamera);
 }
 
+TEST_F(Air, ATrickAfterADragTakesTheBallFromWhereTheDragLeftIt) {
+    Start(100);
+    Jump(80);
+    Play("wait 0.3\ndown 1 @ball\nmove 1 @athlete(0.25,-0.1) over 0.4\nwait 0.2\nup 1\nwait 0.3");
+    const Transform& ball = *Rays().ball.ballVis;
+    Vec3 last = Athlete().InverseTransformPoint(ball.Position());
+    float largestStep = 0;
+    Play("press 1 @athlete(0.2,0.2)\nmove mouse @athlete(0.2,0) over 0.05\nrelease 1\nwait 0.3", [&] {
+        const Vec3 now = Athlete().InverseTransformPoint(ball.Position());
+        largestStep = std::max(largestStep, Distance(std::exchange(last, now), now));
+    });
+    EXPECT_EQ(Rays().trickNum, 34);
+    EXPECT_LT(largestStep, 0.5f) << "the ball jumps to the clip";
+}
+
 TEST_F(Air, APassLowInFrontIsWorthMore) {
     Start();
     const auto pass = [&](void (IKRays::*take)(), Vec3 at) {
