@@ -27,7 +27,7 @@ const Stance kDunkPoses[kDunkPoseCount] = {
     {kArched,    {0.55f, 1.15f, -0.40f}, kCupped, kSweep,      kSplit,      {20, 0, 0}},   // Scissors
     {kSoaring,   {0.28f, 1.35f, 0.05f},  kOver,   kSweep,      kStag,       {14, 0, 24}},  // The leaner
     {kArched,    {0.60f, 1.15f, -0.35f}, kPalm,   kPunch,      kOtherBound, {16, -15, 0}}, // Victory
-    {kStretched, {0.45f, 1.30f, -0.10f}, kOver,   kSweep,      kStraddle,   {16, 0, 0}},   // Spread eagle
+    {kStretched, {0.45f, 1.30f, -0.10f}, kOver,   kSweep,      kStraddle,   {16, 0, 0}},   // Straddle
 };
 // clang-format on
 
