@@ -50,7 +50,7 @@ float TopOf(PropType type) {
 
 Object& BuildChairTower(Court& court) {
     const float seats = TopOf(table) + TopOf(chair);
-    return BuildStack(court, 1, {-62, 0, 8}, -45,
+    return BuildStack(court, 1, {-42, 0, -12}, 90,
                       {{table, {}},
                        {chair, {-7, TopOf(table), 0}, -90},
                        {chair, {7, TopOf(table), 0}, 90},
@@ -68,7 +68,7 @@ Object& BuildCanPyramid(Court& court) {
             pieces.push_back({type, {(i - (count - 1) / 2.0f) * kPitch, height, 0}});
         height += TopOf(type);
     }
-    Object& pyramid = BuildStack(court, 2, {18, 0, 10}, 20, pieces);
+    Object& pyramid = BuildStack(court, 2, {-2, 0, 26}, 0, pieces);
     court.scene.SetLandmark("pyramidTop", *pyramid.Children().back());
     return pyramid;
 }

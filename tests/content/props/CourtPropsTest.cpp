@@ -62,14 +62,15 @@ TEST_F(CourtPropsTest, SpawningFillsRowsSkipsTakenPropsAndRunsOut) {
     EXPECT_EQ(menu.chairLoc, next);
 }
 
-TEST_F(CourtPropsTest, EveryPropOfEveryPoolSpawnsClearOfTheRunAndTheOthersWhereAFingerFindsIt) {
+TEST_F(CourtPropsTest, EveryPoolSpawnsInViewOutOfTheAthletesWayAndClearOfEveryOtherProp) {
     for (const int buildIndex : {2, 3}) {
         PropStackMenu& menu = Open(
             buildIndex, {slots::kChairGroup1, slots::kChairGroup2, slots::kTables, slots::kTrashCans,
                          slots::kBallRacks, slots::kStackPins, slots::kStackCroquet, slots::kStackBellGame});
-        // The cameras settle behind the athlete.
+        // The cameras settle behind the athlete, and the ready-made stacks on the floor.
+        menu.ShowBothReminderStacks();
         RunSeconds(4);
-        std::vector<const Object*> standing;
+        std::vector<const Object*> standing = {menu.reminderStack1, menu.reminderStack2};
         for (const auto& object : scene.Objects()) {
             if (object->HasTag(tags::kProp) && object->IsActive() && !IsStacked(*object))
                 standing.push_back(object.get());
