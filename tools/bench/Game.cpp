@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -20,6 +23,17 @@ double Time(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 void Report(benchmark::State& state, std::vector<double> milliseconds) {
@@ -50,8 +64,12 @@ std::vector<double> Game::TimeFrames(const std::string& script, bool draw) {
     // The first drawn frame opens the surface and compiles the shaders.
     app.RunFrame(draw);
     std::vector<double> times;
-    const auto untimed =
-        std::exchange(driver_.runFrame, [&] { times.push_back(Time([&] { app.RunFrame(draw); })); });
+    threadTimes.clear();
+    const auto untimed = std::exchange(driver_.runFrame, [&] {
+        const double start = ThreadTime();
+        times.push_back(Time([&] { app.RunFrame(draw); }));
+        threadTimes.push_back(ThreadTime() - start);
+    });
     Play(script);
     driver_.runFrame = untimed;
     return times;

@@ -15,6 +15,10 @@ namespace bench {
 void Once(benchmark::internal::Benchmark* benchmark);
 /// How long `work` takes, in milliseconds.
 double Time(const std::function<void()>& work);
+/// The milliseconds of processor time that this thread has used so far.
+double ThreadTime();
+/// The middle one.
+double Median(std::vector<double> values);
 /// Reports the median as the benchmark's time, with the 95th percentile and the worst beside it.
 void Report(benchmark::State& state, std::vector<double> milliseconds);
 
@@ -26,6 +30,10 @@ public:
     void Play(const std::string& script);
     /// Plays the script and gives the milliseconds of each of its frames.
     std::vector<double> TimeFrames(const std::string& script, bool draw);
+
+    /// Of each frame timed last, the processor time of this thread alone: a software renderer handles
+    /// vertices here and fills pixels on others, and other programs' load hardly changes it.
+    std::vector<double> threadTimes;
 
     playtest::Home home;
     engine::Engine app;

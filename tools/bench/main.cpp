@@ -27,6 +27,7 @@ void WholeRun(benchmark::State& state, bool draw) {
     for ([[maybe_unused]] auto once : state) {
         Game game{static_cast<int>(state.range(0))};
         Report(state, game.TimeFrames(kDunk + "wait 6" + kWatchReplay, draw));
+        state.counters["this_thread_ms"] = Median(game.threadTimes);
         state.counters["peak_MiB"] = Memory("VmHWM:");
     }
 }
