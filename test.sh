@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/build.sh
-exec ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+exec ctest --test-dir build --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" "$@"

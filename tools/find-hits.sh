@@ -42,7 +42,7 @@ jump() {  # streak, attempt
 for streak in $(cut -d'|' -f2 <<<"$targets" | sort -u); do
     for attempt in $(seq "$attempts"); do jump "$streak" "$attempt" >"$runs/$streak-$attempt"; done
 done
-find "$runs" -type f | xargs -P "$(nproc)" -I{} sh -c \
+find "$runs" -type f | xargs -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -I{} sh -c \
     '{ cat {}; echo "wait 22"; echo "print tricks"; } | build/bin/playtest - | tr , "\n" >{}.tricks'
 
 status=0

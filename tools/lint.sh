@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 find src tools tests -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
-find src tools -name '*.cpp' | xargs -n 4 -P "$(nproc)" clang-tidy -p build --quiet 2>&1 |
+find src tools -name '*.cpp' | xargs -n 4 -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" clang-tidy -p build --quiet 2>&1 |
     { grep -v 'warnings\? generated' || true; }
 echo "clang-format and clang-tidy are clean"

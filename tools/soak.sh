@@ -5,7 +5,7 @@
 #   tools/soak.sh PROGRAMS [FIRST_SEED LAST_SEED [SECONDS [JOBS]]]
 set -euo pipefail
 playtest=${1:?usage: soak.sh PROGRAMS [FIRST_SEED LAST_SEED [SECONDS [JOBS]]]}/playtest
-first=${2:-1} last=${3:-50} seconds=${4:-300} jobs=${5:-$(nproc)}
+first=${2:-1} last=${3:-50} seconds=${4:-300} jobs=${5:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
 kept=$(mktemp -d -t rimshot-soak-XXXXXX)
 
 jump='tap @startButton
