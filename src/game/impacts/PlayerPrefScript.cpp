@@ -33,18 +33,22 @@ void PlayerPrefScript::CountUp(int id) {
     AssignSavePref(id, std::min(GetPref(id), INT_MAX - 1) + 1);
 }
 
-// Many values go into one save, so that a kill cannot leave half a reset or half a colour.
+// Like every integer, each value of a reset or of a colour set is saved as soon as it is written.
 
 void PlayerPrefScript::ResetAllSlots() {
-    std::ranges::fill(prefNums, 0);
-    for (const std::string& key : prefNames) Prefs().SetInt(key, 0);
-    Prefs().Save();
+    for (std::size_t slot = 0; slot < prefNums.size(); ++slot) {
+        prefNums[slot] = 0;
+        Prefs().SetInt(prefNames.at(slot), 0);
+        Prefs().Save();
+    }
 }
 
 void PlayerPrefScript::AssignSaveColors(std::vector<int> colorsToSave) {
     colorSet = std::move(colorsToSave);
-    for (std::size_t i = 0; i < colorSet.size(); ++i) Prefs().SetInt(playerColorArray.at(i), colorSet[i]);
-    Prefs().Save();
+    for (std::size_t i = 0; i < colorSet.size(); ++i) {
+        Prefs().SetInt(playerColorArray.at(i), colorSet[i]);
+        Prefs().Save();
+    }
 }
 
 const std::vector<int>& PlayerPrefScript::GetColors() {
