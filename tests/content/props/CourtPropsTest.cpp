@@ -82,7 +82,7 @@ TEST_F(CourtPropsTest, EveryPoolSpawnsInViewOutOfTheAthletesWayAndClearOfEveryOt
             for (std::size_t i = 0; i < pool.size(); ++i) (menu.*kind.button)->Get<UiButton>()->onClick();
             spawned.insert(spawned.end(), pool.begin(), pool.end());
         }
-        EXPECT_EQ(spawned.size(), buildIndex == 2 ? 33 : 45);
+        EXPECT_EQ(spawned.size(), buildIndex == 2 ? 32 : 44);
 
         // Trigger boxes stand out by a finger's width; where only those overlap, the props themselves are
         // clear.
