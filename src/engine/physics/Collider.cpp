@@ -40,6 +40,11 @@ Volume BoxCollider::WorldVolume() const {
     return {object.TransformPoint(Center()), object.Rotation(), glm::abs(object.Scale() * size_) * 0.5f};
 }
 
+void SphereCollider::SetRadius(float radius) {
+    radius_ = radius;
+    Reshape();
+}
+
 Volume SphereCollider::WorldVolume() const {
     const Object& object = Owner();
     return {

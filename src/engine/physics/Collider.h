@@ -63,6 +63,7 @@ public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : Collider(center), radius_(radius) {}
 
     float Radius() const { return radius_; }
+    void SetRadius(float radius);
     Volume WorldVolume() const override;
 
 private:

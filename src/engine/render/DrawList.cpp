@@ -25,7 +25,7 @@ Mat4 FlattenAlong(Vec2 slant) {
 DrawList::Stage DrawList::Item::GetStage() const {
     if (material->decal) return Stage::decals;
     if (material->blend != Blend::opaque) return Stage::blended;
-    return material->shading == Shading::unlit ? Stage::backdrop : Stage::models;
+    return material->shading == Shading::unlit && instances.count == 0 ? Stage::backdrop : Stage::models;
 }
 
 void DrawList::Gather(const Camera& camera, Scene& scene) {
@@ -37,6 +37,7 @@ void DrawList::Gather(const Camera& camera, Scene& scene) {
     view_ = Frustum{viewProjection_};
     items_.clear();
     vertices_.clear();
+    instances_.clear();
 
     for (const Renderer* renderer : RenderWorld::Renderers()) {
         if (!renderer->material) continue;
@@ -76,6 +77,20 @@ Vertex* DrawList::AddPosedMesh(const MeshPtr& mesh) {
     AddMesh(mesh, Mat4{1});
     items_.back().vertices = range;
     return vertices_.data() + range.first;
+}
+
+void DrawList::AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model) {
+    const int first = static_cast<int>(instances_.size());
+    for (const Instance& copy : copies) {
+        const Mat4 matrix = model * copy.matrix;
+        if (view_.Touches(mesh->LocalBounds().Transformed(matrix)))
+            instances_.push_back({matrix, copy.color});
+    }
+    const int count = static_cast<int>(instances_.size()) - first;
+    if (count == 0) return;
+    AddMesh(mesh, Mat4{1});
+    items_.back().instances = {first, count};
+    items_.back().appearance = {.itself = true};
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {

@@ -31,7 +31,8 @@ public:
         float distance = 0;  ///< From the eye to its middle.
         MeshPtr mesh;        ///< Null: `vertices` are whole triangles.
         Mat4 model{1};
-        Range vertices;  ///< Made for this frame, in world space; with a mesh, they stand in for its own.
+        Range vertices;   ///< Made for this frame, in world space; with a mesh, they stand in for its own.
+        Range instances;  ///< In world space.
     };
 
     /// Replaces the list with what `camera` sees.
@@ -41,6 +42,7 @@ public:
     void AddMesh(const MeshPtr& mesh, const Mat4& model);
     /// Returns a copy of the mesh's vertices for the caller to put into world space.
     Vertex* AddPosedMesh(const MeshPtr& mesh);
+    void AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model);
     /// In world space. All quads of one renderer make one draw.
     void AddQuad(const std::array<Vertex, 4>& corners);
 
@@ -54,6 +56,7 @@ public:
     /// Stage by stage: what is opaque from near to far, what is blended from far to near.
     const std::vector<Item>& Items() const { return items_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<Instance>& Instances() const { return instances_; }
 
 private:
     Appearance AppearanceOf(const Renderer& renderer, const Bounds& bounds, const Lighting& lighting) const;
@@ -70,6 +73,7 @@ private:
     bool quadsBegun_ = false;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
+    std::vector<Instance> instances_;
 };
 
 }  // namespace engine

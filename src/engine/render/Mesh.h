@@ -15,8 +15,8 @@ struct Vertex {
     Vec3 normal = kUp;
     Vec2 uv;
     Color color;
-    /// How much of the material's colour it takes. At 0 it keeps its own, like the eyes in a face whose skin
-    /// can be recoloured.
+    /// How much of the material's and the instance's colour it takes. At 0 it keeps its own, like the eyes
+    /// in a face whose skin can be recoloured.
     float tint = 1;
     std::array<std::uint8_t, 4> bones{};  ///< Indices into a skinned renderer's bones.
     Vec4 weights{1, 0, 0, 0};             ///< They add up to 1.

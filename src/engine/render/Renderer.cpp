@@ -108,4 +108,23 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
     }
 }
 
+InstancedRenderer::InstancedRenderer(MeshPtr shown, MaterialPtr look) : mesh(std::move(shown)) {
+    material = std::move(look);
+}
+
+void InstancedRenderer::FitBounds(float margin) {
+    std::optional<Bounds> all;
+    for (const Instance& copy : instances) Enclose(all, mesh->LocalBounds().Transformed(copy.matrix));
+    localBounds = all.value_or(Bounds{});
+    localBounds.extents += margin;
+}
+
+Bounds InstancedRenderer::WorldBounds() const {
+    return localBounds.Transformed(Owner().Matrix());
+}
+
+void InstancedRenderer::Submit(DrawList& list) const {
+    list.AddInstances(mesh, instances, Owner().Matrix());
+}
+
 }  // namespace engine

@@ -80,4 +80,27 @@ private:
     std::vector<BoundBone> bones_;
 };
 
+/// One of the copies that an `InstancedRenderer` draws.
+struct Instance {
+    Mat4 matrix{1};  ///< In the space of the renderer's object.
+    Color color;     ///< See `Vertex::tint`.
+};
+
+/// Many copies of a mesh in one draw; those out of view are skipped. They cast no shadows.
+class InstancedRenderer : public Renderer {
+public:
+    explicit InstancedRenderer(MeshPtr shown, MaterialPtr look = DefaultMaterial());
+
+    MeshPtr mesh;
+    std::vector<Instance> instances;
+    /// Encloses all the copies, in the object's space. `FitBounds` sets it.
+    Bounds localBounds;
+
+    /// Call it once the copies are placed, with room for as far as they will move.
+    void FitBounds(float margin = 0);
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+};
+
 }  // namespace engine

@@ -23,7 +23,6 @@ TEST(Picture, SharedMeshesAndTexturesDrawInOneEngineAfterAnother) {
     const MeshPtr cube = Box(Vec3{4}).ToMesh();
     const MaterialPtr green = MakeMaterial(
         {.texture = GenerateTexture(3, 5, [](Vec2) { return Rgb(0x00c800); }), .shading = Shading::unlit});
-    const MaterialPtr blue = MakeMaterial({.color = Rgb(0x0000ff)});
 
     for (int round = 0; round < 2; ++round) {
         Engine app{{.width = 320, .height = 180}};
@@ -33,7 +32,9 @@ TEST(Picture, SharedMeshesAndTexturesDrawInOneEngineAfterAnother) {
             scene.Create("camera", {0, 25, -30}, LookRotation({0, -20, 30})).Add<Camera>();
             scene.Create("floor").Add<MeshRenderer>(floor, green).castsShadow = false;
             scene.Create("stack", {0, 10, 0}).Add<MeshRenderer>(stack);
-            scene.Create("cube", {15, 2, 0}).Add<MeshRenderer>(cube, blue);
+            auto& copies = scene.Create("copies").Add<InstancedRenderer>(cube);
+            copies.instances = {{Compose({900, 0, 0})}, {Compose({15, 2, 0}), Rgb(0x0000ff)}};
+            copies.FitBounds();
         });
         app.scene.LoadNow(0);
         app.RunFrame(true);

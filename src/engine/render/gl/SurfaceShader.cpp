@@ -41,15 +41,23 @@ layout(location = 3) in vec4 vertexColor;
 layout(location = 4) in float tint;
 uniform mat4 toClip;
 uniform vec2 screen;
+#if INSTANCED
+layout(location = 5) in vec4 instanceColor;
+layout(location = 6) in mat4 model;
+#define normalMatrix mat3(model)
+#else
+const vec4 instanceColor = vec4(1.0);
 uniform mat4 model;
 uniform mat3 normalMatrix;
+#endif
 
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = toClip * world;
 #if !SHADOW
-    float alpha = vertexColor.a * color.a;
-    vColor = vec4(vertexColor.rgb * mix(vec3(1.0), color.rgb, tint), surface.y) * alpha;
+    vec4 own = color * instanceColor;
+    float alpha = vertexColor.a * own.a;
+    vColor = vec4(vertexColor.rgb * mix(vec3(1.0), own.rgb, tint), surface.y) * alpha;
 #endif
 #if TEXTURED || STROKE
     vUv = uv;
@@ -113,11 +121,11 @@ void main() {
 std::string Source(unsigned features, const char* varying, const char* stage) {
     const auto has = [&](SurfaceShader::Feature feature) { return (features & feature) ? 1 : 0; };
     return fmt::format(
-        "#define LIT {}\n#define TEXTURED {}\n#define STROKE {}\n#define SHADOW {}\n"
+        "#define LIT {}\n#define TEXTURED {}\n#define STROKE {}\n#define INSTANCED {}\n#define SHADOW {}\n"
         "#define REFLECTION {}\n#define KEY_WRAP {:f}\n#define VARYING {}\n{}{}",
         has(SurfaceShader::lit), has(SurfaceShader::textured), has(SurfaceShader::stroke),
-        has(SurfaceShader::shadow), has(SurfaceShader::reflection), Lighting::kKeyWrap, varying, kShared,
-        stage);
+        has(SurfaceShader::instanced), has(SurfaceShader::shadow), has(SurfaceShader::reflection),
+        Lighting::kKeyWrap, varying, kShared, stage);
 }
 
 }  // namespace

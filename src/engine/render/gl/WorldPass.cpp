@@ -52,7 +52,12 @@ Mat4 MirrorOntoFloor(Vec3 eye) {
 
 WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu) {
     glGenBuffers(1, &frameVertices_);
+    glGenBuffers(1, &frameInstances_);
     glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    for (GLuint i = SurfaceShader::instanceColor; i < SurfaceShader::instanceMatrix + 4; ++i)
+        glVertexAttribDivisor(i, 1);
+    glBindVertexArray(0);
 }
 
 void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
@@ -73,6 +78,7 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
     list_.Gather(*camera, scene);
     glBindVertexArray(vertexArray_);
     Stream(frameVertices_, list_.Vertices());
+    Stream(frameInstances_, list_.Instances());
     DrawItems();
 
     glBindVertexArray(0);
@@ -114,6 +120,7 @@ void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned featu
     if (material.shading == Shading::lit && !mirrored) features |= SurfaceShader::lit;
     if (material.shading == Shading::stroke) features |= SurfaceShader::stroke;
     if (material.texture) features |= SurfaceShader::textured;
+    if (item.instances.count > 0) features |= SurfaceShader::instanced;
     const SurfaceShader& shader = Use(features, toClip);
 
     const Color color = material.color;
@@ -185,7 +192,20 @@ void WorldPass::DrawGeometry(const Item& item, const SurfaceShader& shader) {
 
     const auto indexCount = static_cast<GLsizei>(item.mesh->Indices().size());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    if (item.instances.count == 0) {
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, frameInstances_);
+    PointAt<Instance>(SurfaceShader::instanceColor, 4, item.instances.first, offsetof(Instance, color));
+    for (int column = 0; column < 4; ++column) {
+        PointAt<Instance>(SurfaceShader::instanceMatrix + column, 4, item.instances.first,
+                          offsetof(Instance, matrix) + column * sizeof(Vec4));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, item.instances.count);
+    for (GLuint i = SurfaceShader::instanceColor; i < SurfaceShader::instanceMatrix + 4; ++i)
+        glDisableVertexAttribArray(i);
 }
 
 }  // namespace engine

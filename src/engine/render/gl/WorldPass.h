@@ -33,7 +33,7 @@ private:
     Gpu& gpu_;
     Multisampler multisampler_;
     std::map<unsigned, SurfaceShader> shaders_;
-    GLuint vertexArray_ = 0, frameVertices_ = 0;
+    GLuint vertexArray_ = 0, frameVertices_ = 0, frameInstances_ = 0;
 
     DrawList list_;
     const Lighting* lighting_ = nullptr;
