@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Gpu.h"
 
 namespace engine {
 namespace {
@@ -46,6 +48,26 @@ TEST(Picture, SharedMeshesAndTexturesDrawInOneEngineAfterAnother) {
         EXPECT_LT(DrawnAt({15, 4, 0}).r, 60);
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
+}
+
+TEST(Picture, AShaderThatFailsToCompileOrLinkSaysWhy) {
+    Engine app{{.width = 64, .height = 36}};
+    app.scene.Define(0, [](Scene&) {});
+    app.scene.LoadNow(0);
+    app.RunFrame(true);
+
+    using testing::HasSubstr;
+    const std::string vertex = "out vec2 v;\nvoid main() { v = vec2(0.0); gl_Position = vec4(0.0); }";
+    const auto link = [&](const std::string& fragment) {
+        LinkProgram(vertex, "out vec4 pixel;\n" + fragment);
+    };
+    EXPECT_THAT([&] { link("void main() { pixel = unknown; }"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("a shader does not compile: "), HasSubstr("unknown"))));
+    EXPECT_THAT([&] { link("in vec3 v;\nvoid main() { pixel = vec4(v, 1.0); }"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a shader does not link: ")));
+    EXPECT_NE(LinkProgram(vertex, "in vec2 v;\nout vec4 pixel;\nvoid main() { pixel = vec4(v, 0.0, 1.0); }"),
+              0u);
 }
 
 }  // namespace

@@ -14,18 +14,23 @@ bool GlStringHas(GLenum name, std::string_view part) {
     return text && std::string_view{text}.find(part) != std::string_view::npos;
 }
 
+/// Throws with the driver's log unless `status` of the shader or program is set.
+template <auto GetStatus, auto GetLog>
+void Require(GLuint object, GLenum status, const char* failure) {
+    GLint done = 0;
+    GetStatus(object, status, &done);
+    if (done) return;
+    char log[1024] = "";
+    GetLog(object, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string{failure} + log);
+}
+
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* parts[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[1024] = "";
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string{"a shader does not compile: "} + log);
-    }
+    Require<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS, "a shader does not compile: ");
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -83,13 +88,7 @@ GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentS
     AttachShader(program, GL_VERTEX_SHADER, vertexSource);
     AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = "";
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string{"a shader does not link: "} + log);
-    }
+    Require<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS, "a shader does not link: ");
     return program;
 }
 
