@@ -37,9 +37,12 @@ Crowd Gather(Rows rows, int scoringId) {
     static const TexturePtr picture = portraits::Paint();
     // Before everything else that is blended, and the back rows first.
     const int order = -2 - rows.first;
-    Crowd crowd{
-        rows, scoringId,
-        MakeMaterial({.texture = picture, .shading = Shading::unlit, .blend = Blend::alpha, .order = order})};
+    Crowd crowd{rows, scoringId,
+                MakeMaterial({.texture = picture,
+                              .shading = Shading::unlit,
+                              .blend = Blend::alpha,
+                              .offFloor = true,
+                              .order = order})};
     Random random(scoringId);
     for (const Seat& seat : Seats()) {
         if (seat.row < rows.first || seat.row >= rows.end || random.Float() > kSeatsTaken) continue;

@@ -24,7 +24,7 @@ Mat4 FlattenAlong(Vec2 slant) {
 
 DrawList::Stage DrawList::Item::GetStage() const {
     if (material->decal) return Stage::decals;
-    if (material->blend != Blend::opaque) return Stage::blended;
+    if (material->blend != Blend::opaque) return material->offFloor ? Stage::offFloor : Stage::blended;
     return material->shading == Shading::unlit && instances.count == 0 ? Stage::backdrop : Stage::models;
 }
 
@@ -120,9 +120,9 @@ void DrawList::AddDebugRays(Scene& scene) {
 void DrawList::Sort() {
     const auto key = [](const Item& item) {
         const Stage stage = item.GetStage();
-        const float depth = stage == Stage::decals    ? 0
-                            : stage == Stage::blended ? -item.distance
-                                                      : item.distance;
+        const float depth = stage == Stage::decals     ? 0
+                            : stage >= Stage::offFloor ? -item.distance
+                                                       : item.distance;
         return std::tuple{stage, item.material->order, depth};
     };
     std::ranges::stable_sort(items_, {}, key);

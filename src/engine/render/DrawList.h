@@ -21,8 +21,8 @@ public:
         bool itself = false, shadow = false, reflection = false;
     };
 
-    /// In drawing order. The backdrop is what is opaque, unlit and drawn once.
-    enum class Stage { backdrop, decals, models, blended };
+    /// In drawing order. The backdrop is what is opaque, unlit and drawn once; `offFloor` is blended.
+    enum class Stage { backdrop, decals, models, offFloor, blended };
 
     struct Item {
         Stage GetStage() const;

@@ -27,6 +27,9 @@ struct Material {
     bool twoSided = false;
     /// Lies flat on the floor: drawn after it and under the shadows, without fighting it for depth.
     bool decal = false;
+    /// Blended, and never seen against the floor, like a crowd in the stands: drawn before the floor's
+    /// reflections and shadows, so that a software renderer can fill its pixels while it works those out.
+    bool offFloor = false;
     /// Among opaque surfaces, among decals and among blended surfaces, higher orders are drawn later.
     int order = 0;
 

@@ -94,11 +94,13 @@ void WorldPass::DrawItems() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // A software renderer fills pixels on other threads once they are flushed, but works through vertices on
-    // this one. So the backdrop, with many pixels and few vertices, is sent off before the models are begun.
+    // this one. So what has many pixels and few vertices is sent off before the next vertices are begun.
     DrawStage(Stage::backdrop, toClip);
     DrawStage(Stage::decals, onFloor);
     glFlush();
     DrawStage(Stage::models, toClip);
+    glFlush();
+    DrawStage(Stage::offFloor, toClip);
     glFlush();
 
     SetBlending(true);
@@ -108,7 +110,7 @@ void WorldPass::DrawItems() {
 }
 
 void WorldPass::DrawStage(Stage stage, const Mat4& toClip) {
-    SetBlending(stage == Stage::decals || stage == Stage::blended);
+    SetBlending(stage == Stage::decals || stage >= Stage::offFloor);
     for (const Item& item : list_.Items()) {
         if (item.appearance.itself && item.GetStage() == stage) DrawSurface(item, toClip);
     }
