@@ -9,6 +9,7 @@ namespace {
 constexpr Color kLeather = Rgb(0xf9761c);
 constexpr Color kSeam = Rgb(0x35170f);
 constexpr float kSeamHalfWidth = 0.032f;  ///< On a ball of radius 1.
+constexpr int kSides = 20, kSpareSides = 14;
 
 /// From a point of the unit ball to the nearest seam: two great circles and a bent ring at each end.
 float DistanceToSeam(Vec3 point) {
@@ -27,13 +28,13 @@ Color LeatherAt(Vec2 uv) {
 
 }  // namespace
 
-MeshRenderer& AddBallModel(Object& object) {
+MeshRenderer& AddBallModel(Object& object, bool spare) {
     static const MaterialPtr leather =
         MakeMaterial({.texture = GenerateTexture(256, 128, LeatherAt), .gloss = 0.45f});
-    static std::map<float, MeshPtr> meshByScale;
+    static std::map<std::pair<float, bool>, MeshPtr> meshes;
 
-    MeshPtr& mesh = meshByScale[object.Scale().x];
-    if (!mesh) mesh = Sphere(world::kBallRadius / object.Scale().x, 20).ToMesh();
+    MeshPtr& mesh = meshes[{object.Scale().x, spare}];
+    if (!mesh) mesh = Sphere(world::kBallRadius / object.Scale().x, spare ? kSpareSides : kSides).ToMesh();
     return object.Add<MeshRenderer>(mesh, leather);
 }
 

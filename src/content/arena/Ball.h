@@ -5,6 +5,7 @@
 namespace content {
 
 /// Makes `object` look like a basketball of `world::kBallRadius`, at the scale that the object has now.
-MeshRenderer& AddBallModel(Object& object);
+/// A spare one, seldom near the camera, has fewer triangles.
+MeshRenderer& AddBallModel(Object& object, bool spare = false);
 
 }  // namespace content

@@ -90,7 +90,7 @@ PropConfig& Rack(const Build& build) {
         Object& ball = build.AddPart("SpareBall", place);
         ball.tag = tags::kBallProp;
         ball.SetLocalRotation(Euler(spin.Float(0, 360), spin.Float(0, 360), 0));
-        AddBallModel(ball);
+        AddBallModel(ball, true);
         config.ballColliders.push_back(&ball.Add<SphereCollider>(world::kBallRadius));
         config.ballColliders.back()->bounciness = 0.6f;
         config.ballRbs.push_back(&AddLooseBody(ball));

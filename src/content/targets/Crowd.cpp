@@ -30,11 +30,13 @@ struct Crowd {
     Rows rows;
     int scoringId;
     MaterialPtr material;
+    const portraits::Outlines& outlines;
     std::array<Tier, 4> tiers;  ///< By side.
 };
 
 Crowd Gather(Rows rows, int scoringId) {
     static const TexturePtr picture = portraits::Paint();
+    static const portraits::Outlines outlines = portraits::Measure(*picture);
     // Before everything else that is blended, and the back rows first.
     const int order = -2 - rows.first;
     Crowd crowd{rows, scoringId,
@@ -42,7 +44,8 @@ Crowd Gather(Rows rows, int scoringId) {
                               .shading = Shading::unlit,
                               .blend = Blend::alpha,
                               .offFloor = true,
-                              .order = order})};
+                              .order = order}),
+                outlines};
     Random random(scoringId);
     for (const Seat& seat : Seats()) {
         if (seat.row < rows.first || seat.row >= rows.end || random.Float() > kSeatsTaken) continue;
@@ -75,7 +78,7 @@ void SeatCrowd(const Site& site, const Crowd& crowd) {
         FlopCollider& zone = AddSeatsZone(site, crowd.scoringId, Sides()[side], crowd.rows, true);
         for (const Mood mood : {Mood::seated, Mood::startled, Mood::standing, Mood::wild}) {
             Object& people = site.root.AddChild("Spectators");
-            people.Add<Spectators>(crowd.tiers[side], mood, crowd.material,
+            people.Add<Spectators>(crowd.tiers[side], mood, crowd.material, crowd.outlines,
                                    site.court.ragdollRig[Bone::hips]);
             people.SetActive(mood == Mood::seated);
             zone.crowd.push_back(&people);

@@ -108,4 +108,31 @@ TexturePtr Paint() {
     return canvas.ToTexture();
 }
 
+Outlines Measure(const Texture& picture) {
+    const int cellWidth = picture.Width() / kPeople, cellHeight = picture.Height() / kStances;
+    Outlines outlines;
+    for (int stance = 0; stance < kStances; ++stance) {
+        const int filled = static_cast<int>(std::ceil(kFilled[stance] * static_cast<float>(cellHeight)));
+        for (int person = 0; person < kPeople; ++person) {
+            for (int half = 0; half < 2; ++half) {
+                int left = cellWidth, right = 0;
+                for (int y = half * filled / 2; y < (half + 1) * filled / 2 + half; ++y) {
+                    const int row = (stance * cellHeight + std::min(y, cellHeight - 1)) * picture.Width();
+                    for (int x = 0; x < cellWidth; ++x) {
+                        if (picture.Pixels()[row + person * cellWidth + x].a == 0) continue;
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                    }
+                }
+                // A pixel to spare on each side keeps the filtered edge.
+                const float width = static_cast<float>(cellWidth);
+                outlines[stance][person][half] =
+                    left < right ? Span{std::max(0, left - 1) / width, std::min(cellWidth, right + 1) / width}
+                                 : Span{0.5f, 0.5f};
+            }
+        }
+    }
+    return outlines;
+}
+
 }  // namespace content::portraits

@@ -46,8 +46,9 @@ float WaveAt(Vec3 place) {
 
 }  // namespace
 
-Spectators::Spectators(const Tier& tier, Mood mood, MaterialPtr look, const Transform& faller)
-    : tier_(tier), mood_(mood), faller_(faller) {
+Spectators::Spectators(const Tier& tier, Mood mood, MaterialPtr look, const portraits::Outlines& outlines,
+                       const Transform& faller)
+    : tier_(tier), mood_(mood), outlines_(outlines), faller_(faller) {
     material = std::move(look);
 }
 
@@ -83,7 +84,14 @@ void Spectators::Draw(const Spectator& spectator, DrawList& list) const {
             .uv = {(spectator.person + across) / kPeople, (static_cast<float>(stance) + height) / +kStances},
             .color = spectator.light};
     };
-    list.AddQuad({corner(0, 0), corner(0, kFilled[stance]), corner(1, kFilled[stance]), corner(1, 0)});
+    const Outline& outline = outlines_[stance][spectator.person];
+    const float middle = kFilled[stance] / 2;
+    for (int half = 0; half < 2; ++half) {
+        const Span span = outline[half];
+        const float bottom = middle * static_cast<float>(half), top = bottom + middle;
+        list.AddQuad({corner(span.left, bottom), corner(span.left, top), corner(span.right, top),
+                      corner(span.right, bottom)});
+    }
 }
 
 }  // namespace content

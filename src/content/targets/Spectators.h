@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "content/Content.h"
 #include "engine/render/Renderer.h"
 
@@ -16,6 +18,17 @@ inline constexpr Vec2 kCellSize{8, 18};
 inline constexpr float kFilled[kStances] = {0.72f, 0.72f, 0.88f, 1};
 
 TexturePtr Paint();
+
+/// Where a person lies across its cell, as shares of the cell's width, in the lower and the upper half of the
+/// height that its stance fills. Drawing no more than that leaves out most of the clear pixels.
+struct Span {
+    float left = 0, right = 1;
+};
+using Outline = std::array<Span, 2>;
+using Outlines = std::array<std::array<Outline, kPeople>, kStances>;
+
+/// Measured on the picture that `Paint` made.
+Outlines Measure(const Texture& picture);
 
 }  // namespace portraits
 
@@ -39,8 +52,9 @@ enum class Mood { seated, startled, standing, wild };
 /// so they cost nothing in a frame that is not drawn.
 class Spectators : public Renderer {
 public:
-    /// They duck out of the way of `faller`.
-    Spectators(const Tier& tier, Mood mood, MaterialPtr look, const Transform& faller);
+    /// They duck out of the way of `faller`. `look` shows the picture that `outlines` were measured on.
+    Spectators(const Tier& tier, Mood mood, MaterialPtr look, const portraits::Outlines& outlines,
+               const Transform& faller);
 
     Bounds WorldBounds() const override { return tier_.bounds; }
     void Submit(DrawList& list) const override;
@@ -50,6 +64,7 @@ private:
 
     const Tier& tier_;
     Mood mood_;
+    const portraits::Outlines& outlines_;
     const Transform& faller_;
 };
 

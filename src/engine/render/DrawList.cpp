@@ -45,6 +45,8 @@ void DrawList::Gather(const Camera& camera, Scene& scene) {
         const Appearance appearance = AppearanceOf(*renderer, bounds, lighting);
         if (!appearance.itself && !appearance.shadow && !appearance.reflection) continue;
         next_ = {renderer->material.get(), appearance, Distance(eye_, bounds.center)};
+        // What is always mirrored is scenery, too big for a coarse copy to keep its shape.
+        coarseCopies_ = renderer->castsShadow && !renderer->alwaysReflected;
         quadsBegun_ = false;
         renderer->Submit(*this);
     }
@@ -65,18 +67,50 @@ DrawList::Appearance DrawList::AppearanceOf(const Renderer& renderer, const Boun
     return appearance;
 }
 
-void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& model) {
-    Item& item = items_.emplace_back(next_);
-    item.mesh = mesh;
-    item.model = model;
+std::array<DrawList::Item*, 2> DrawList::AddItems(const MeshPtr& mesh, const Mat4& model) {
+    const Appearance whole = next_.appearance;
+    const MeshPtr coarse = coarseCopies_ && (whole.shadow || whole.reflection) ? mesh->Coarse() : nullptr;
+    std::array<int, 2> added{-1, -1};
+    const auto add = [&](int slot, const MeshPtr& shown, Appearance appearance) {
+        if (!appearance.itself && !appearance.shadow && !appearance.reflection) return;
+        added[slot] = static_cast<int>(items_.size());
+        Item& item = items_.emplace_back(next_);
+        item.mesh = shown;
+        item.model = model;
+        item.appearance = appearance;
+    };
+    if (coarse) {
+        add(0, mesh, {.itself = whole.itself});
+        add(1, coarse, {.shadow = whole.shadow, .reflection = whole.reflection});
+    } else {
+        add(0, mesh, whole);
+    }
+    std::array<Item*, 2> items{};
+    for (int slot = 0; slot < 2; ++slot) {
+        if (added[slot] >= 0) items[slot] = &items_[added[slot]];
+    }
+    return items;
 }
 
-Vertex* DrawList::AddPosedMesh(const MeshPtr& mesh) {
-    const Range range{static_cast<int>(vertices_.size()), static_cast<int>(mesh->Vertices().size())};
-    vertices_.insert(vertices_.end(), mesh->Vertices().begin(), mesh->Vertices().end());
-    AddMesh(mesh, Mat4{1});
-    items_.back().vertices = range;
-    return vertices_.data() + range.first;
+void DrawList::AddMesh(const MeshPtr& mesh, const Mat4& model) {
+    AddItems(mesh, model);
+}
+
+std::array<DrawList::Posed, 2> DrawList::AddPosedMesh(const MeshPtr& mesh) {
+    const std::array<Item*, 2> added = AddItems(mesh, Mat4{1});
+    std::array<int, 2> starts{};
+    for (int i = 0; i < 2; ++i) {
+        if (!added[i]) continue;
+        const std::vector<Vertex>& source = added[i]->mesh->Vertices();
+        added[i]->vertices = {static_cast<int>(vertices_.size()), static_cast<int>(source.size())};
+        starts[i] = added[i]->vertices.first;
+        vertices_.insert(vertices_.end(), source.begin(), source.end());
+    }
+    std::array<Posed, 2> posed{};
+    for (int i = 0; i < 2; ++i) {
+        if (added[i]) posed[i] = {vertices_.data() + starts[i], added[i]->mesh.get()};
+    }
+    return posed;
 }
 
 void DrawList::AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model) {

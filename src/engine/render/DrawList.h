@@ -38,10 +38,17 @@ public:
     /// Replaces the list with what `camera` sees.
     void Gather(const Camera& camera, Scene& scene);
 
-    // For `Renderer::Submit`
+    /// Vertices for a renderer to put into world space, copied from `mesh`.
+    struct Posed {
+        Vertex* vertices = nullptr;
+        const Mesh* mesh = nullptr;
+    };
+
+    // For `Renderer::Submit`. The shadow and reflection of what casts a shadow are drawn from its mesh's
+    // coarse copy, where that has one.
     void AddMesh(const MeshPtr& mesh, const Mat4& model);
-    /// Returns a copy of the mesh's vertices for the caller to put into world space.
-    Vertex* AddPosedMesh(const MeshPtr& mesh);
+    /// The mesh's own vertices, and then those of its coarse copy if that is drawn.
+    std::array<Posed, 2> AddPosedMesh(const MeshPtr& mesh);
     void AddInstances(const MeshPtr& mesh, const std::vector<Instance>& copies, const Mat4& model);
     /// In world space. All quads of one renderer make one draw.
     void AddQuad(const std::array<Vertex, 4>& corners);
@@ -59,6 +66,8 @@ public:
     const std::vector<Instance>& Instances() const { return instances_; }
 
 private:
+    /// Splits off the shadow and reflection where the mesh has a coarse copy for them.
+    std::array<Item*, 2> AddItems(const MeshPtr& mesh, const Mat4& model);
     Appearance AppearanceOf(const Renderer& renderer, const Bounds& bounds, const Lighting& lighting) const;
     void AddDebugRays(Scene& scene);
     void Sort();
@@ -70,6 +79,8 @@ private:
     Frustum view_{Mat4{1}};
 
     Item next_;  ///< What the renderer being asked has in common with its items.
+    bool coarseCopies_ =
+        false;  ///< Whether its meshes' coarse copies may stand in for its shadow and reflection.
     bool quadsBegun_ = false;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;

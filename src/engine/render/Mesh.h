@@ -32,10 +32,17 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const Bounds& LocalBounds() const { return bounds_; }
 
+    /// A copy with far fewer triangles, for where little of the detail shows, such as a shadow or a
+    /// reflection. Vertices that lie close together are merged into one. Null where that would save little.
+    /// Made the first time that it is asked for.
+    const std::shared_ptr<const Mesh>& Coarse() const;
+
 private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    mutable bool coarseMade_ = false;
+    mutable std::shared_ptr<const Mesh> coarse_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -93,18 +93,21 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
     toWorld.reserve(bones_.size());
     for (const BoundBone& bone : bones_) toWorld.push_back(bone.transform->Matrix() * bone.fromMesh);
 
-    Vertex* posed = list.AddPosedMesh(mesh_);
-    for (const Vertex& rest : mesh_->Vertices()) {
-        Vec4 position, normal;
-        for (int i = 0; i < 4; ++i) {
-            if (rest.weights[i] <= 0) continue;
-            const Mat4& matrix = toWorld[rest.bones[i]];
-            position += matrix * Vec4{rest.position, 1} * rest.weights[i];
-            normal += matrix * Vec4{rest.normal, 0} * rest.weights[i];
+    for (const DrawList::Posed& posed : list.AddPosedMesh(mesh_)) {
+        if (!posed.vertices) continue;
+        Vertex* into = posed.vertices;
+        for (const Vertex& rest : posed.mesh->Vertices()) {
+            Vec4 position, normal;
+            for (int i = 0; i < 4; ++i) {
+                if (rest.weights[i] <= 0) continue;
+                const Mat4& matrix = toWorld[rest.bones[i]];
+                position += matrix * Vec4{rest.position, 1} * rest.weights[i];
+                normal += matrix * Vec4{rest.normal, 0} * rest.weights[i];
+            }
+            into->position = position;
+            into->normal = normal;
+            ++into;
         }
-        posed->position = position;
-        posed->normal = normal;
-        ++posed;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Log.h"
 #include "engine/modelling/Primitives.h"
 #include "engine/render/DebugRays.h"
@@ -78,6 +80,48 @@ TEST_F(Render, BoundsFollowParentsAndBones) {
         EXPECT_CLOSE(bounds.Size(), Vec3(2, 8, 2));
     }
     EXPECT_CLOSE(DrawnPoints().at(0), bone.TransformPoint(bar->Vertices()[0].position));
+}
+
+TEST(Mesh, ACoarseCopyMergesNearbyVerticesAndKeepsTheirShapeAndBones) {
+    Shape ball = Sphere(1, 128);
+    for (Vertex& vertex : ball.vertices) vertex.bones = {3, 0, 0, 0};
+    const MeshPtr fine = ball.ToMesh();
+    const MeshPtr coarse = fine->Coarse();
+    ASSERT_TRUE(coarse);
+    EXPECT_EQ(fine->Coarse(), coarse) << "made once";
+    EXPECT_LT(coarse->Indices().size(), fine->Indices().size() / 2);
+    for (std::size_t i = 0; i < coarse->Indices().size(); i += 3) {
+        const std::uint32_t* corner = &coarse->Indices()[i];
+        EXPECT_TRUE(corner[0] != corner[1] && corner[1] != corner[2] && corner[2] != corner[0]);
+    }
+    for (const Vertex& vertex : coarse->Vertices()) {
+        EXPECT_NEAR(Length(vertex.position), 1, 0.05f);
+        EXPECT_GT(Dot(vertex.normal, Normalized(vertex.position)), 0.9f);
+        EXPECT_EQ(vertex.bones[0], 3);
+    }
+
+    EXPECT_FALSE(Box(Vec3{1}).ToMesh()->Coarse()) << "too few vertices to merge";
+    EXPECT_FALSE(Sphere(1, 8).Scale({1, 0, 1}).ToMesh()->Coarse()) << "a flat disc merges into nothing";
+}
+
+TEST_F(Render, TheShadowOfWhatCastsOneIsDrawnFromItsCoarseCopy) {
+    camera.Owner().SetPose({0, 20, -40}, Euler(20, 0, 0));
+    const MeshPtr ball = Sphere(1, 128).ToMesh();
+    scene.Create("shadowed", {-3, 3, 0}).Add<MeshRenderer>(ball);
+    MeshRenderer& plain = scene.Create("plain", {3, 3, 0}).Add<MeshRenderer>(ball);
+    plain.castsShadow = false;
+    DrawList list;
+    list.Gather(camera, scene);
+
+    std::vector<std::string> drawn;
+    for (const DrawList::Item& item : list.Items()) {
+        const std::string mesh = item.mesh == ball             ? "fine"
+                                 : item.mesh == ball->Coarse() ? "coarse"
+                                                               : "other";
+        drawn.push_back(mesh + (item.appearance.itself ? " itself" : "") +
+                        (item.appearance.shadow ? " shadow" : ""));
+    }
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre("fine itself", "coarse shadow", "fine itself"));
 }
 
 TEST_F(Render, ALineWhosePointsCoincideShowsNothing) {

@@ -105,6 +105,7 @@ void WorldPass::DrawItems() {
 
     SetBlending(true);
     DrawReflections(onFloor);
+    glFlush();
     DrawShadows(onFloor);
     DrawStage(Stage::blended, toClip);
 }
