@@ -36,8 +36,8 @@ void EscapeToNewCourt(Driver& driver) {
         if (restarted && Reachable(scene, "startButton") && !Reachable(scene, "skipTutorial")) return;
 
         const int loads = scene.LoadCount();
-        const auto way =
-            std::ranges::find_if(kWaysOut, [&](auto name) { return Reachable(scene, name).has_value(); });
+        const auto way = std::find_if(kWaysOut.begin(), kWaysOut.end(),
+                                      [&](auto name) { return Reachable(scene, name).has_value(); });
         if (way != kWaysOut.end()) driver.Tap(*Reachable(scene, *way));
         driver.RunFrames(kFramesBetweenLooks);
         restarted |=

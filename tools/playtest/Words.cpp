@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "Failure.h"
 
@@ -15,11 +16,14 @@ constexpr double kMaxSeconds = 24 * 60 * 60;
 
 }  // namespace
 
+/// A plain decimal number and nothing else, read the same whatever the process's locale.
 std::optional<double> AsNumber(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string_view::npos) return {};
+    std::istringstream stream{std::string{text}};
+    stream.imbue(std::locale::classic());
     double number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc{} || end != last || !std::isfinite(number)) return {};
+    if (!(stream >> number) || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(number))
+        return {};
     return number;
 }
 

@@ -1,5 +1,7 @@
 #include "content/replay/CameraFraming.h"
 
+#include <algorithm>
+
 #include "content/World.h"
 #include "content/arena/Layout.h"
 #include "engine/core/Screen.h"
@@ -217,7 +219,7 @@ void OpeningShot::FrameDrawingView() {
     for (float distance = kNearestDrawingView; distance <= kFarthestDrawingView; distance += 2) {
         sideView->drawingOffset = direction * distance;
         camera.SetPose(focus + sideView->drawingOffset, LookRotation(-direction));
-        if (std::ranges::all_of(mustShow, shows)) break;
+        if (std::all_of(std::begin(mustShow), std::end(mustShow), shows)) break;
     }
 }
 

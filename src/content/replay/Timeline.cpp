@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/replay/Layout.h"
 #include "content/scenes/Court.h"
 #include "game/replay/CameraKeyButtons.h"
@@ -106,7 +108,8 @@ void LabelKeyMarks(Scene& scene, Object& marks) {
     for (int i = 0; i < kLabelled; ++i) {
         scene.SetLandmark("keyMark" + std::to_string(i + 1), [&marks, i] {
             std::vector<CamKeyMarkColl*> shown = marks.GetAllInChildren<CamKeyMarkColl>();
-            std::ranges::sort(shown, {}, &CamKeyMarkColl::frame);
+            std::sort(shown.begin(), shown.end(),
+                      [](const CamKeyMarkColl* a, const CamKeyMarkColl* b) { return a->frame < b->frame; });
             return i < std::ssize(shown) ? &shown[i]->Owner() : nullptr;
         });
     }

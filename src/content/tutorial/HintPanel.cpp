@@ -1,4 +1,6 @@
 // The tutorial's own controls: the hint, the way on and the way out.
+#include <algorithm>
+
 #include "content/tutorial/Pieces.h"
 
 namespace content::tutorial {
@@ -66,7 +68,9 @@ public:
         if (shown_ == script->tutorialString) return;
         shown_ = script->tutorialString;
         card->SetActive(false);
-        const Lesson* lesson = std::ranges::find(kLessons, script->tutorialCount, &Lesson::step);
+        const Lesson* lesson =
+            std::find_if(std::begin(kLessons), std::end(kLessons),
+                         [step = script->tutorialCount](const Lesson& each) { return each.step == step; });
         if (shown_.empty() || lesson == std::end(kLessons)) return;
         badge->SetArt([index = static_cast<int>(lesson - kLessons)](Canvas& canvas, Rect area) {
             PaintBadge(canvas, area, index);

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
@@ -67,7 +69,7 @@ void Animator::TakeTransition(const AnimatorLayer& layer, LayerPlayer& player) c
     const auto holds = [&](const Condition& condition) { return Holds(condition, parameters_); };
     for (const Transition& transition : current.state->transitions) {
         if (transition.exitTime && current.elapsed <= *transition.exitTime * clip.duration) continue;
-        if (!std::ranges::all_of(transition.conditions, holds)) continue;
+        if (!std::all_of(transition.conditions.begin(), transition.conditions.end(), holds)) continue;
         const AnimatorState& next = layer.states[transition.to];
         const float phase = transition.keepPhase ? clip.TimeAt(current.elapsed) / clip.duration : 0;
         player.playbacks.push_back({&next, phase * next.clip.duration, transition.fade});

@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -63,7 +64,7 @@ void Mix::Stop(int voice) {
 
 void Mix::Render(std::span<float> samples) {
     if (!context_) {
-        std::ranges::fill(samples, 0.0f);
+        std::fill(samples.begin(), samples.end(), 0.0f);
         return;
     }
     const Current current(context_);

@@ -33,7 +33,8 @@ void Mixer::Stop(int voice) {
 }
 
 bool Mixer::IsPlaying(int voice) const {
-    return std::ranges::find(voices_, voice, &Voice::id) != voices_.end();
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [voice](const Voice& playing) { return playing.id == voice; });
 }
 
 void Mixer::RunFrame() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "engine/modelling/Primitives.h"
@@ -18,13 +19,13 @@ std::vector<Vec2> Clockwise(std::vector<Vec2> outline) {
 
     float area = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) area += Turning(outline[0], outline[i - 1], outline[i]);
-    if (area > 0) std::ranges::reverse(outline);
+    if (area > 0) std::reverse(outline.begin(), outline.end());
     return outline;
 }
 
 /// Whether a, b, c is a corner of a clockwise outline that can be cut off.
 bool IsEar(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& left, Vec2 a, Vec2 b, Vec2 c) {
-    return Turning(a, b, c) <= 0 && std::ranges::none_of(left, [&](std::uint32_t index) {
+    return Turning(a, b, c) <= 0 && std::none_of(left.begin(), left.end(), [&](std::uint32_t index) {
                const Vec2 p = points[index];
                return p != a && p != b && p != c && Turning(a, b, p) <= 0 && Turning(b, c, p) <= 0 &&
                       Turning(c, a, p) <= 0;

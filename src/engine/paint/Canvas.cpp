@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "engine/paint/Glyphs.h"
 
 namespace engine {
@@ -139,7 +141,7 @@ void Canvas::Icon(char32_t codePoint, Vec2 centre, float size, const Brush& brus
 void Canvas::Picture(const Texture& texture, Rect into) {
     cairo_t* cairo = surface_->cairo;
     std::vector<std::uint32_t> pixels(texture.Pixels().size());
-    std::ranges::transform(texture.Pixels(), pixels.begin(), Premultiplied);
+    std::transform(texture.Pixels().begin(), texture.Pixels().end(), pixels.begin(), Premultiplied);
     cairo_surface_t* source = SurfaceOver(pixels, texture.Width(), texture.Height());
 
     Save();

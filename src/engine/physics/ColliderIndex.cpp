@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include <algorithm>
+
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletMath.h"
 
@@ -25,7 +27,8 @@ struct Collect : btDbvt::ICollide {
 };
 
 void SortByAge(std::vector<ColliderEntry*>& entries) {
-    std::ranges::sort(entries, {}, &ColliderEntry::id);
+    std::sort(entries.begin(), entries.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
 }
 
 }  // namespace

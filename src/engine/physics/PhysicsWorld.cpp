@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -25,7 +27,8 @@ void PhysicsWorld::Add(RigidBody& body) {
 }
 
 void PhysicsWorld::Add(Joint& joint) {
-    if (std::ranges::none_of(joints_, [&](const JointState& state) { return &state.GetJoint() == &joint; }))
+    if (std::none_of(joints_.begin(), joints_.end(),
+                     [&](const JointState& state) { return &state.GetJoint() == &joint; }))
         joints_.emplace_back(joint, simulation_);
 }
 
@@ -63,8 +66,9 @@ void PhysicsWorld::FollowBodies() {
         return true;
     });
     for (BodyState* body : bodies_) body->Follow(colliders_);
-    if (!std::ranges::is_sorted(bodies_, {}, &BodyState::Depth))
-        std::ranges::stable_sort(bodies_, {}, &BodyState::Depth);
+    const auto shallower = [](const BodyState* a, const BodyState* b) { return a->Depth() < b->Depth(); };
+    if (!std::is_sorted(bodies_.begin(), bodies_.end(), shallower))
+        std::stable_sort(bodies_.begin(), bodies_.end(), shallower);
 }
 
 void PhysicsWorld::ClaimJoints() {

@@ -1,5 +1,7 @@
 #include "engine/physics/Simulation.h"
 
+#include <algorithm>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Solid.h"
 
@@ -128,7 +130,8 @@ void Simulation::WakeDisturbed() {
     for (int i = 0; i < bodies.size(); ++i) {
         if (bodies[i]->isActive()) continue;
         const Bounds bounds = BoundsOf(*bodies[i]);
-        if (std::ranges::any_of(disturbed_, [&](const Bounds& place) { return place.Intersects(bounds); }))
+        if (std::any_of(disturbed_.begin(), disturbed_.end(),
+                        [&](const Bounds& place) { return place.Intersects(bounds); }))
             bodies[i]->activate();
     }
     disturbed_.clear();

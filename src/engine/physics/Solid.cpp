@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Simulation.h"
 
@@ -52,7 +54,8 @@ Solid::Solid(Simulation& simulation) : simulation_(simulation), body_(0, nullptr
 
 void Solid::SetPart(ColliderEntry& entry, const Volume& local) {
     const Part wanted{&entry, local, entry.layer};
-    const auto part = std::ranges::find(parts_, &entry, &Part::entry);
+    const auto part =
+        std::find_if(parts_.begin(), parts_.end(), [&](const Part& each) { return each.entry == &entry; });
     if (part == parts_.end())
         parts_.push_back(wanted);
     else if (!IsSame(part->local, local) || part->layer != entry.layer)
@@ -63,7 +66,7 @@ void Solid::SetPart(ColliderEntry& entry, const Volume& local) {
 }
 
 void Solid::RemovePart(const ColliderEntry& entry) {
-    std::erase_if(parts_, [&](const Part& part) { return part.entry == &entry; });
+    std::erase_if(parts_, [&](const Part& each) { return each.entry == &entry; });
     stale_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -31,7 +32,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
-    return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return std::all_of(planes_.begin(), planes_.end(), [&](const Vec4& plane) {
         const Vec3 normal{plane};
         return Dot(normal, bounds.center) + Dot(glm::abs(normal), bounds.extents) + plane.w >= 0;
     });

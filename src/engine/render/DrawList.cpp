@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/Time.h"
@@ -159,7 +160,8 @@ void DrawList::Sort() {
                                                        : item.distance;
         return std::tuple{stage, item.material->order, depth};
     };
-    std::ranges::stable_sort(items_, {}, key);
+    std::stable_sort(items_.begin(), items_.end(),
+                     [&](const Item& a, const Item& b) { return key(a) < key(b); });
 }
 
 }  // namespace engine

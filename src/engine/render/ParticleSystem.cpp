@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/DrawList.h"
@@ -99,8 +101,8 @@ float ParticleSystem::AgeOf(const Particle& particle) const {
 }
 
 int ParticleSystem::ParticleCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(particles_, [&](const Particle& p) { return AgeOf(p) >= 0; }));
+    return static_cast<int>(std::count_if(particles_.begin(), particles_.end(),
+                                          [&](const Particle& p) { return AgeOf(p) >= 0; }));
 }
 
 Bounds ParticleSystem::WorldBounds() const {

@@ -1,8 +1,19 @@
 #pragma once
 
-#include <coroutine>
-#include <cstddef>
 #include <utility>
+
+// The web build's standard library keeps coroutines in their technical-specification header still.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine {
+namespace coro = std;
+}
+#else
+#include <experimental/coroutine>
+namespace engine {
+namespace coro = std::experimental;
+}
+#endif
 
 namespace engine {
 
@@ -31,13 +42,10 @@ inline Wait EndOfFrame() {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        static void* operator new(std::size_t size);
-        static void operator delete(void* memory, std::size_t size);
-
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-        std::suspend_always initial_suspend() { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always await_transform(Wait next) {
+        coro::suspend_always initial_suspend() { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always await_transform(Wait next) {
             wait = next;
             return {};
         }
@@ -55,7 +63,7 @@ public:
 
 private:
     friend class Scheduler;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     explicit Routine(Handle handle) : handle_(handle) {}
 

@@ -5,30 +5,11 @@
 namespace engine {
 namespace {
 
-/// Rules start routines every frame, so their memory is used again and again. A pool would hide a use
-/// after free from the address sanitizer, so that build goes without.
-std::pmr::memory_resource& RoutineMemory() {
-#ifdef __SANITIZE_ADDRESS__
-    return *std::pmr::new_delete_resource();
-#else
-    static std::pmr::unsynchronized_pool_resource pool;
-    return pool;
-#endif
-}
-
 bool CanRun(const Component& owner) {
     return !owner.IsDestroyed() && owner.Owner().IsActive();
 }
 
 }  // namespace
-
-void* Routine::promise_type::operator new(std::size_t size) {
-    return RoutineMemory().allocate(size);
-}
-
-void Routine::promise_type::operator delete(void* memory, std::size_t size) {
-    RoutineMemory().deallocate(memory, size);
-}
 
 void Scheduler::Start(Component& owner, std::string_view name, Routine routine) {
     if (CanRun(owner)) Step(tasks_.emplace_back(Task{&owner, std::string{name}, std::move(routine)}));

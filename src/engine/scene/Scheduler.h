@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <list>
-#include <memory_resource>
 #include <optional>
 #include <string>
 
@@ -42,8 +41,7 @@ private:
 
     void Step(Task& task);
 
-    std::pmr::unsynchronized_pool_resource memory_;
-    std::pmr::list<Task> tasks_{&memory_};
+    std::list<Task> tasks_;
     std::int64_t lastEndedFrame_ = -1;  ///< The last frame whose end-of-frame pass has begun.
 };
 

@@ -1,5 +1,7 @@
 #include "game/frontend/TutorialScript.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -64,7 +66,7 @@ void TutorialScript::StartTutorial() {
 }
 
 void TutorialScript::AdvanceAt(std::initializer_list<Step> steps) {
-    if (std::ranges::find(steps, tutorialCount) != steps.end()) NextTutorialFunction();
+    if (std::find(steps.begin(), steps.end(), tutorialCount) != steps.end()) NextTutorialFunction();
 }
 
 void TutorialScript::NextTutorialFunction() {

@@ -1,5 +1,7 @@
 #include "game/impacts/BowlingPins.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +23,7 @@ void BowlingPins::OnFirstFrame() {
 }
 
 void BowlingPins::CheckPins() {
-    count = static_cast<int>(std::ranges::count(pins, 1));
+    count = static_cast<int>(std::count(pins.begin(), pins.end(), 1));
     const bool strike = count >= kPinsInAStrike;
     if (strike) {
         Log("Strike!!!!!!!!!!!!!!!!!!!!!!!!");

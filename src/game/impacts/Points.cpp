@@ -1,5 +1,7 @@
 #include "game/impacts/Points.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiAnimation.h"
@@ -20,7 +22,8 @@ constexpr Vec2 kLowestStart{0.1f, 0.08f}, kHighestStart{0.9f, 0.75f};
 }  // namespace
 
 void Points::GetPoints(int amount, Vec3 place) {
-    const auto idle = std::ranges::find(pointsPool, false, &Object::IsActiveSelf);
+    const auto idle = std::find_if(pointsPool.begin(), pointsPool.end(),
+                                   [](const Object* points) { return !points->IsActiveSelf(); });
     if (idle == pointsPool.end()) return;
     (*idle)->GetInChildren<PointMove>(/*includeInactive=*/true)->Placement(amount, place);
     (*idle)->SetActive(true);

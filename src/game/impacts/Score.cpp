@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -117,7 +118,7 @@ void Score::AddToTrickList(int number) {
 /// Each kind of rotation keeps one entry, where it first stood, with the latest count.
 void Score::MergeRotation(int number, std::string_view word) {
     const auto isOfKind = [word](const std::string& entry) { return entry.find(word) != std::string::npos; };
-    const auto marker = std::ranges::find_if(tricksCompleted, isOfKind);
+    const auto marker = std::find_if(tricksCompleted.begin(), tricksCompleted.end(), isOfKind);
     if (marker == tricksCompleted.end()) return;
     *marker = trickNames[number];
     tricksCompleted.erase(std::remove_if(marker + 1, tricksCompleted.end(), isOfKind), tricksCompleted.end());

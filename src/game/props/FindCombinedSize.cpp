@@ -1,5 +1,7 @@
 #include "game/props/FindCombinedSize.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/player/BBall.h"
@@ -38,8 +40,9 @@ void FindCombinedSize::ReleaseChildren() {
 
 void FindCombinedSize::ReleaseTopChild() {
     if (childArray.empty() || childArray.front()->IsDestroyed()) return;
-    Transform* top =
-        *std::ranges::max_element(childArray, {}, [](Transform* prop) { return prop->Position().y; });
+    Transform* top = *std::max_element(childArray.begin(), childArray.end(), [](Transform* a, Transform* b) {
+        return a->Position().y < b->Position().y;
+    });
     const Vec3 aside = kRight * Owner().Get<BoxCollider>()->Size().x * Owner().Scale().x;
 
     TopChildreleasing.Raise(top);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -29,9 +31,11 @@ void Append(std::vector<Transform*>& list, const std::vector<Transform*>& more) 
 
 /// The placement search unmarks a dragged group's base. Without one the group could never be stacked again.
 void RestoreBottom(const Object& group) {
-    const auto lowest =
-        std::ranges::min_element(group.Children(), {}, [](Object* prop) { return prop->LocalPosition().y; });
-    if (lowest == group.Children().end()) return;
+    const std::vector<Object*>& props = group.Children();
+    const auto lowest = std::min_element(props.begin(), props.end(), [](Object* a, Object* b) {
+        return a->LocalPosition().y < b->LocalPosition().y;
+    });
+    if (lowest == props.end()) return;
     if (auto* slots = (*lowest)->Get<PropStacks>()) slots->bottom = true;
 }
 

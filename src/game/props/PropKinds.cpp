@@ -1,5 +1,6 @@
 #include "game/props/PropKinds.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -43,7 +44,8 @@ constexpr int kIdOrder[] = {3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1
 }  // namespace
 
 const PropKind* KindWithId(int id) {
-    const auto* kind = std::ranges::find(kKinds, id, &PropKind::id);
+    const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [id](const PropKind& kind) { return kind.id == id; });
     return kind == std::end(kKinds) ? nullptr : kind;
 }
 

@@ -1,5 +1,7 @@
 #include "game/props/PropMove.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -39,7 +41,7 @@ void PropMove::OnFirstFrame() {
 
 void PropMove::OnFrame() {
     if (!canPropMove || !state->StateIs(PlayerState::GameState::grounded)) return;
-    const auto* button = std::ranges::find_if(kButtons, input::Pressed);
+    const auto* button = std::find_if(kButtons.begin(), kButtons.end(), input::Pressed);
     if (button == kButtons.end()) return;
 
     hit = CastRay(input::Pointer());

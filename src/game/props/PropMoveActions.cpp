@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/common/Tags.h"
@@ -148,7 +150,7 @@ Routine PropMove::HoldUpright(float height, SetDown setDown) {
 }
 
 Routine PropMove::FinishOnRelease(SetDown setDown) {
-    while (std::ranges::any_of(kButtons, input::Held)) co_await NextFrame();
+    while (std::any_of(kButtons.begin(), kButtons.end(), input::Held)) co_await NextFrame();
     if (prop && setDown) {
         if (auto* coll = prop->Get<PropColl>()) coll->selected = false;
         // Stacking may have taken the prop into a group meanwhile.

@@ -1,5 +1,7 @@
 #include "game/replay/CamModeSwitch.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/UiText.h"
 #include "game/common/Objects.h"
@@ -48,7 +50,9 @@ void CustomCamDrop::SetOpen(bool open) {
     plus->SetActive(!open);
     minus->SetActive(open);
     for (int i = 0; i < std::ssize(customOptions); ++i) {
-        const bool offered = !sideCamera->IsEnabled() || std::ranges::count(kSideOptions, i) > 0;
+        const bool offered =
+            !sideCamera->IsEnabled() ||
+            std::find(std::begin(kSideOptions), std::end(kSideOptions), i) != std::end(kSideOptions);
         customOptions[i]->SetActive(open && offered);
     }
 }

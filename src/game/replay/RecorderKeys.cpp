@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "game/replay/CamModeSwitch.h"
@@ -26,11 +28,13 @@ Row::Flag FlagOf(bool on) {
 }  // namespace
 
 bool Recorder::HasKeyAt(int keyFrame) const {
-    return keyFrame != kDeleted && std::ranges::count(camKeyedFramesCheck, keyFrame) > 0;
+    return keyFrame != kDeleted && std::find(camKeyedFramesCheck.begin(), camKeyedFramesCheck.end(),
+                                             keyFrame) != camKeyedFramesCheck.end();
 }
 
 int Recorder::KeyCount() const {
-    return static_cast<int>(camKeyedFramesCheck.size() - std::ranges::count(camKeyedFramesCheck, kDeleted));
+    return static_cast<int>(camKeyedFramesCheck.size() -
+                            std::count(camKeyedFramesCheck.begin(), camKeyedFramesCheck.end(), kDeleted));
 }
 
 std::optional<int> Recorder::KeyBefore(int keyFrame) const {
@@ -89,7 +93,8 @@ void Recorder::StoreCamera(Row& row) {
     row.follow = FlagOf(camFollow->follow);
     row.movedFromPreset = FlagOf(camFollow->madeMoveFromPremade);
     const std::vector<Transform*>& targets = camFollow->targetObjs;
-    if (const auto found = std::ranges::find(targets, camFollow->target); found != targets.end())
+    if (const auto found = std::find(targets.begin(), targets.end(), camFollow->target);
+        found != targets.end())
         row.target = static_cast<int>(found - targets.begin());
     row.frame = row.previousKey = row.nextKey = frame;
     row.idleAfterCut = FlagOf(camFollow->dontUse);
