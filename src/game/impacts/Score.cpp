@@ -118,7 +118,8 @@ void Score::AddToTrickList(int number) {
 void Score::MergeRotation(int number, std::string_view word) {
     const auto isOfKind = [word](const std::string& entry) { return entry.find(word) != std::string::npos; };
     const auto marker = std::ranges::find_if(tricksCompleted, isOfKind);
-    if (marker == tricksCompleted.end()) return;
+    const bool foundOne = marker != tricksCompleted.end();
+    if (!foundOne) return;
     *marker = trickNames[number];
     tricksCompleted.erase(std::remove_if(marker + 1, tricksCompleted.end(), isOfKind), tricksCompleted.end());
 }
