@@ -6,7 +6,7 @@
 namespace game {
 
 void SoundHolder::CopyFrom(const Object& object) {
-    sources_ = object.GetAll<AudioSource>();
+    audioSourceArray = object.GetAll<AudioSource>();
 }
 
 int SoundHolder::RandomIndex(int first) const {

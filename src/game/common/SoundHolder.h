@@ -10,9 +10,11 @@ public:
     /// Takes the object's own sources, in component order.
     void CopyFrom(const Object& object);
 
-    int Count() const { return static_cast<int>(sources_.size()); }
+    int Count() const { return static_cast<int>(audioSourceArray.size()); }
     /// Null when there is no such source.
-    AudioSource* At(int index) const { return index >= 0 && index < Count() ? sources_[index] : nullptr; }
+    AudioSource* At(int index) const {
+        return index >= 0 && index < Count() ? audioSourceArray[index] : nullptr;
+    }
     /// A uniformly random index from `first` to the last.
     int RandomIndex(int first = 0) const;
 
@@ -24,7 +26,7 @@ public:
     void Stop(int index) const;
 
 private:
-    std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> audioSourceArray;
 };
 
 }  // namespace game

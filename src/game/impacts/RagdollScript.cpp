@@ -28,8 +28,8 @@ void RagdollScript::OnFirstFrame() {
     rimStartRot = rimPivot->Rotation();
     goalArmStartRot = goalArm->Rotation();
     sounds.CopyFrom(Owner());
-    characterBones2 = CharacterBones(*characterBoneSource);
-    ragdollBones2 = CharacterBones(*ragdollBoneSource);
+    characterBones2List = CharacterBones(*characterBoneSource);
+    ragdollBones2List = CharacterBones(*ragdollBoneSource);
     rbs = Owner().GetAllInChildren<RigidBody>();
     GravityOff();
 }
@@ -78,9 +78,9 @@ void RagdollScript::TakeOver() {
 }
 
 void RagdollScript::CopyPose() {
-    for (std::size_t i = 0; i < ragdollBones2.size(); ++i) {
-        ragdollBones2[i]->SetPosition(characterBones2[i]->Position());
-        ragdollBones2[i]->SetLocalRotation(characterBones2[i]->LocalRotation());
+    for (std::size_t i = 0; i < ragdollBones2List.size(); ++i) {
+        ragdollBones2List[i]->SetPosition(characterBones2List[i]->Position());
+        ragdollBones2List[i]->SetLocalRotation(characterBones2List[i]->LocalRotation());
     }
 }
 
@@ -158,11 +158,11 @@ void RagdollScript::BreakBackboard() {
 
 void RagdollScript::TestPose() {
     CopyPose();
-    for (std::size_t i = 0; i < ragdollBones2.size(); ++i) {
-        Log("Player Bone position {} is {}", i, ToString(characterBones2[i]->Position()));
-        Log("Player Bone rotation is {}", ToString(characterBones2[i]->LocalRotation()));
-        Log("Ragdoll Bone position is {}", ToString(ragdollBones2[i]->Position()));
-        Log("Ragdoll Bone rotation is {}", ToString(ragdollBones2[i]->LocalRotation()));
+    for (std::size_t i = 0; i < ragdollBones2List.size(); ++i) {
+        Log("Player Bone position {} is {}", i, ToString(characterBones2List[i]->Position()));
+        Log("Player Bone rotation is {}", ToString(characterBones2List[i]->LocalRotation()));
+        Log("Ragdoll Bone position is {}", ToString(ragdollBones2List[i]->Position()));
+        Log("Ragdoll Bone rotation is {}", ToString(ragdollBones2List[i]->LocalRotation()));
     }
 }
 

@@ -30,7 +30,7 @@ public:
     Transform* hips = nullptr;         ///< Its height bends the rim.
     Transform* ragdollHips = nullptr;  ///< Its swing sways the goal arm.
     /// Entry i of one list pairs with entry i of the other.
-    std::vector<Transform*> characterBones2, ragdollBones2;
+    std::vector<Transform*> characterBones2List, ragdollBones2List;
     std::vector<RigidBody*> rbs;
 
     // Hands

@@ -119,7 +119,8 @@ void Score::AddToTrickList(int number) {
 void Score::MergeRotation(int number, std::string_view word) {
     const auto isOfKind = [word](const std::string& entry) { return entry.find(word) != std::string::npos; };
     const auto marker = std::find_if(tricksCompleted.begin(), tricksCompleted.end(), isOfKind);
-    if (marker == tricksCompleted.end()) return;
+    const bool foundOne = marker != tricksCompleted.end();
+    if (!foundOne) return;
     *marker = trickNames[number];
     tricksCompleted.erase(std::remove_if(marker + 1, tricksCompleted.end(), isOfKind), tricksCompleted.end());
 }

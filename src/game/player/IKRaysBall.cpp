@@ -189,8 +189,11 @@ Vec3 IKRays::BallPositioning(Hands hand) {
     Vec3 position = MoveTowards(origin, ball.ball->Position(), limit);
 
     const Vec3 bodyAxis = WithY(chestBonePosition, position.y);
-    if (ball.relativePoint.y < kClearsBodyHeight && Distance(position, bodyAxis) < kBodyClearance)
-        position = bodyAxis + Normalized(position - bodyAxis) * kBodyClearance;
+    const float ballDist = Distance(position, bodyAxis);
+    if (ball.relativePoint.y < kClearsBodyHeight && ballDist < kBodyClearance) {
+        const Vec3 newDir = Normalized(position - bodyAxis);
+        position = bodyAxis + newDir * kBodyClearance;
+    }
 
     ball.ball->SetPosition(position);
     return position;

@@ -54,10 +54,10 @@ void IKRays::PlaceBallAtPointer(Hands hands) {
     ball.ballDistance = MoveTowards(ball.ballDistance, reach, kReachRate * FrameTime());
     logical.SetPosition(MoveTowards(ReachOrigin(hands), PointerPoint(distanceOffset), ball.ballDistance));
 
-    const Vec3 bodyAxis = WithY(player.playerObj->Position(), logical.Position().y);
-    const Vec3 outward = logical.Position() - bodyAxis;
-    if (logical.LocalPosition().y < kClearsBodyHeight && Length(outward) < kBodyClearance)
-        logical.SetPosition(bodyAxis + Normalized(outward) * kBodyClearance);
+    const Vec3 originBody = WithY(player.playerObj->Position(), logical.Position().y);
+    const Vec3 ballDirectionBody = logical.Position() - originBody;
+    if (logical.LocalPosition().y < kClearsBodyHeight && Length(ballDirectionBody) < kBodyClearance)
+        logical.SetPosition(originBody + Normalized(ballDirectionBody) * kBodyClearance);
 
     Vec3 local = logical.LocalPosition();
     local.y = std::max(local.y, 0.0f);

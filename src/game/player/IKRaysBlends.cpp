@@ -49,10 +49,15 @@ Routine IKRays::FadeOutBodyBlend() {
 
 void IKRays::FadeInShoulderBlend() {
     const float rise = ball.relativePoint.y - kShoulderHeight;
-    const float weight = kShoulderWeight * Clamp01(rise / maxBallHeight);
+    const float shoulderChange = rise / maxBallHeight;
+    // Both shoulders take the same weight; the hands holding the ball say which of them take it.
+    const float rLyrWeight = kShoulderWeight * Clamp01(shoulderChange);
+    const float lLyrWeight = rLyrWeight;
     const BBall& held = *scripts.bBall;
-    if (rise <= 0 || held.wasRight || held.wasBoth) Anim().SetLayerWeight(animLayers::kRightShoulder, weight);
-    if (rise <= 0 || held.wasLeft || held.wasBoth) Anim().SetLayerWeight(animLayers::kLeftShoulder, weight);
+    if (rise <= 0 || held.wasRight || held.wasBoth)
+        Anim().SetLayerWeight(animLayers::kRightShoulder, rLyrWeight);
+    if (rise <= 0 || held.wasLeft || held.wasBoth)
+        Anim().SetLayerWeight(animLayers::kLeftShoulder, lLyrWeight);
 }
 
 void IKRays::StartBlendOut() {

@@ -63,14 +63,14 @@ void IKRays::PlayTrick(int trick) {
 
 void IKRays::ReportSwipeToTutorial(const Swipe& swipe) {
     const auto step = TutorialStep(scripts.tutorialScript);
-    const bool endLeft = swipe.across == Swipe::Across::left;
-    const bool endRight = swipe.across == Swipe::Across::right;
+    const bool endLeft = swipe.across == Swipe::Across::endLeft;
+    const bool endRight = swipe.across == Swipe::Across::endRight;
 
     bool asked = false;
     if (step == TutorialScript::kSwitchHands) {
         asked = endLeft || (endRight && HoldingHands() == Hands::left);
     } else if (step == TutorialScript::kSwipe) {
-        asked = swipe.start == Swipe::Start::right && endLeft;
+        asked = swipe.start == Swipe::Start::startRight && endLeft;
     }
     if (asked) TutBallGrab.Raise();
 }

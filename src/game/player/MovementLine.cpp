@@ -98,13 +98,13 @@ void MovementLine::Finish(const Slot& slot) {
     }
     slot.startPlace = slot.start;
     if (slot.points.size() < kCurvePoints) {
-        ClickPointMove(slot);
+        slot.id == LineState::line1 ? ClickPointMove() : ClickPointMove2();
     } else {
         HandToRun(slot, slot.id == LineState::line2 || runOnCurve->startRun);
     }
 }
 
-void MovementLine::ClickPointMove(const Slot& slot) {
+void MovementLine::TapLine(const Slot& slot) {
     slot.start = slot.points.front();
     slot.middle = slot.start + 2.0f * (rayPos - slot.start);
     slot.end = rayPos;

@@ -70,8 +70,10 @@ private:
     void SampleGround(const Slot& slot);
     void AddRayPos(const Slot& slot);
     void Finish(const Slot& slot);
-    /// Makes a straight line to the touched point.
-    void ClickPointMove(const Slot& slot);
+    /// Make a straight line to the touched point, in slot 1 and slot 2.
+    void ClickPointMove() { TapLine(SlotOf(LineState::line1)); }
+    void ClickPointMove2() { TapLine(SlotOf(LineState::line2)); }
+    void TapLine(const Slot& slot);
     void HandToRun(const Slot& slot, bool switchSlot);
     void Draw(const Slot& slot);
 };

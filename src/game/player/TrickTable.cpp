@@ -24,22 +24,22 @@ struct Row {
 
 // clang-format off
 constexpr std::array<Row, 16> kRows{{
-    {Start::right, Across::left,     {},              {6, 27, 27}},
-    {Start::right, Across::right,    {},              {34, 1, 1}},
-    {Start::right, Across::farRight, {},              {35, 4, 4}},
-    {Start::left,  Across::left,     {},              {1, 33, 33}},
-    {Start::left,  Across::right,    {},              {27, 6, 6}},
-    {Start::left,  Across::farLeft,  {},              {3, 35, 35}},
-    {Start::above, Across::farLeft,  {},              {kByLeftTwist, 30, kAtRandom}},
-    {Start::above, Across::farRight, {},              {31, kByFlip, kByRightTwist}},
-    {Start::above, {},               Along::farAbove, {11, 11, 11}},
-    {Start::above, {},               Along::above,    {16, 16, 16}},
-    {Start::above, {},               Along::below,    {22, 22, 22}},
-    {Start::below, Across::farLeft,  {},              {7, 26, 26}},
-    {Start::below, Across::farRight, {},              {26, 5, 5}},
-    {Start::below, {},               Along::farBelow, {24, 24, 24}},
-    {Start::below, {},               Along::above,    {30, 23, 23}},
-    {Start::below, {},               Along::below,    {28, 28, 28}},
+    {Start::startRight, Across::endLeft,     {},                  {6, 27, 27}},
+    {Start::startRight, Across::endRight,    {},                  {34, 1, 1}},
+    {Start::startRight, Across::endFarRight, {},                  {35, 4, 4}},
+    {Start::startLeft,  Across::endLeft,     {},                  {1, 33, 33}},
+    {Start::startLeft,  Across::endRight,    {},                  {27, 6, 6}},
+    {Start::startLeft,  Across::endFarLeft,  {},                  {3, 35, 35}},
+    {Start::startAbove, Across::endFarLeft,  {},                  {kByLeftTwist, 30, kAtRandom}},
+    {Start::startAbove, Across::endFarRight, {},                  {31, kByFlip, kByRightTwist}},
+    {Start::startAbove, {},                  Along::endFarAbove,  {11, 11, 11}},
+    {Start::startAbove, {},                  Along::endAbove,     {16, 16, 16}},
+    {Start::startAbove, {},                  Along::endBelow,     {22, 22, 22}},
+    {Start::startBelow, Across::endFarLeft,  {},                  {7, 26, 26}},
+    {Start::startBelow, Across::endFarRight, {},                  {26, 5, 5}},
+    {Start::startBelow, {},                  Along::endFarBelow,  {24, 24, 24}},
+    {Start::startBelow, {},                  Along::endAbove,     {30, 23, 23}},
+    {Start::startBelow, {},                  Along::endBelow,     {28, 28, 28}},
 }};
 // clang-format on
 
@@ -47,7 +47,7 @@ bool Matches(const Row& row, const Swipe& swipe) {
     if (row.start != swipe.start) return false;
     if (row.across == Across::none) return row.along == swipe.along;
     return row.across == swipe.across &&
-           (swipe.inBand || row.start == Start::left || row.start == Start::right);
+           (swipe.inBand || row.start == Start::startLeft || row.start == Start::startRight);
 }
 
 int Resolve(int cell, float twist, float flip) {
@@ -62,10 +62,10 @@ int Resolve(int cell, float twist, float flip) {
 
 Start StartOf(const SwipePath& path) {
     const Vec2 from = path.startPoint - path.playerAtStart;
-    if (from.x < -path.trickOffset.x) return Start::left;
-    if (from.x > path.trickOffset.x) return Start::right;
-    if (from.y < -0.5f * path.trickOffset.y) return Start::below;
-    if (from.y > path.trickOffset.y) return Start::above;
+    if (from.x < -path.trickOffset.x) return Start::startLeft;
+    if (from.x > path.trickOffset.x) return Start::startRight;
+    if (from.y < -0.5f * path.trickOffset.y) return Start::startBelow;
+    if (from.y > path.trickOffset.y) return Start::startAbove;
     return Start::none;
 }
 
@@ -75,30 +75,30 @@ Swipe ClassifySwipe(const SwipePath& path) {
     Swipe swipe{.start = StartOf(path)};
     const Vec2 travel = path.endPoint - path.startPoint;
     const Vec2 fromPlayer = path.endPoint - path.playerAtEnd;
-    const bool above = swipe.start == Start::above;
-    const bool below = swipe.start == Start::below;
+    const bool startAbove = swipe.start == Start::startAbove;
+    const bool startBelow = swipe.start == Start::startBelow;
 
-    if ((swipe.start == Start::left || above || below) && travel.x < -path.deadZone.x) {
-        swipe.across = Across::farLeft;
+    if ((swipe.start == Start::startLeft || startAbove || startBelow) && travel.x < -path.deadZone.x) {
+        swipe.across = Across::endFarLeft;
     } else if (fromPlayer.x < 0) {
-        swipe.across = Across::left;
-    } else if ((swipe.start == Start::right || above || below) && travel.x > path.deadZone.x) {
-        swipe.across = Across::farRight;
+        swipe.across = Across::endLeft;
+    } else if ((swipe.start == Start::startRight || startAbove || startBelow) && travel.x > path.deadZone.x) {
+        swipe.across = Across::endFarRight;
     } else if (fromPlayer.x > 0) {
-        swipe.across = Across::right;
+        swipe.across = Across::endRight;
     }
 
-    if (below && travel.y < -path.deadZone.y) {
-        swipe.along = Along::farBelow;
+    if (startBelow && travel.y < -path.deadZone.y) {
+        swipe.along = Along::endFarBelow;
     } else if (fromPlayer.y < 0) {
-        swipe.along = Along::below;
-    } else if (above && travel.y > path.deadZone.y) {
-        swipe.along = Along::farAbove;
+        swipe.along = Along::endBelow;
+    } else if (startAbove && travel.y > path.deadZone.y) {
+        swipe.along = Along::endFarAbove;
     } else if (fromPlayer.y > 0) {
-        swipe.along = Along::above;
+        swipe.along = Along::endAbove;
     }
 
-    swipe.inBand = (above && travel.y > -path.band) || (below && travel.y < path.band);
+    swipe.inBand = (startAbove && travel.y > -path.band) || (startBelow && travel.y < path.band);
     return swipe;
 }
 

@@ -8,9 +8,9 @@ namespace game {
 
 /// Where a second-finger swipe began and ended, relative to the athlete on the screen.
 struct Swipe {
-    enum class Start { none, left, right, above, below };
-    enum class Across { none, farLeft, left, farRight, right };
-    enum class Along { none, farBelow, below, farAbove, above };
+    enum class Start { none, startLeft, startRight, startAbove, startBelow };
+    enum class Across { none, endFarLeft, endLeft, endFarRight, endRight };
+    enum class Along { none, endFarBelow, endBelow, endFarAbove, endAbove };
 
     Start start = Start::none;
     Across across = Across::none;

@@ -54,11 +54,12 @@ TEST_F(HoopTest, ACrashTakesThePoseAndPushesAllButTheHelpers) {
     ragdoll->player->SetPose({0, 100, 0}, Euler(40, 100, 0));
     ragdoll->PlaceRagdoll(kForward);
     EXPECT_FALSE(ragdoll->player->IsActive());
-    for (std::size_t i = 0; i < ragdoll->ragdollBones2.size(); ++i) {
-        EXPECT_LT(Distance(ragdoll->ragdollBones2[i]->Position(), ragdoll->characterBones2[i]->Position()),
-                  1e-3);
-        EXPECT_TRUE(
-            Approximately(ragdoll->ragdollBones2[i]->Rotation(), ragdoll->characterBones2[i]->Rotation()));
+    for (std::size_t i = 0; i < ragdoll->ragdollBones2List.size(); ++i) {
+        EXPECT_LT(
+            Distance(ragdoll->ragdollBones2List[i]->Position(), ragdoll->characterBones2List[i]->Position()),
+            1e-3);
+        EXPECT_TRUE(Approximately(ragdoll->ragdollBones2List[i]->Rotation(),
+                                  ragdoll->characterBones2List[i]->Rotation()));
     }
 
     RunFrames();
