@@ -92,6 +92,24 @@ std::string DistanceToRim() {
     return athlete && rim ? Text(Length(WithY(athlete->Position() - rim->Position(), 0))) : kAbsent;
 }
 
+std::string BallToRim() {
+    const Object* ball = ActiveScene().Landmark("ball");
+    const Object* rim = ActiveScene().Landmark("rim");
+    return ball && rim ? Text(Distance(ball->Position(), rim->Position())) : kAbsent;
+}
+
+/// What the first finger holds in the athlete's controls.
+const char* HeldBy(const IKRays& rays) {
+    if (rays.lHandleHit) return "leftHand";
+    if (rays.rHandleHit) return "rightHand";
+    if (rays.lFootHandleHit) return "leftFoot";
+    if (rays.rFootHandleHit) return "rightFoot";
+    if (rays.handleHit) return "handle";
+    if (rays.playerHit) return "body";
+    if (rays.jumpButtonHit) return "jumpButton";
+    return rays.ballHit ? "ball" : "none";
+}
+
 /// As "rgb" and six hexadecimal digits.
 std::function<std::string()> OutfitColour(ColorMode::Part part) {
     return From<ColorMode>([part](const ColorMode& mode) {
@@ -134,6 +152,8 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
          From<PlayerState>([](const PlayerState& s) { return s.me->IsActive() ? "shown" : "hidden"; })},
         {"hang", From<RagdollScript>(HangOf)},
         {"toRim", DistanceToRim},
+        {"ballToRim", BallToRim},
+        {"held", From<IKRays>(HeldBy)},
         {"facing", From<PlayerState>([](const PlayerState& s) { return s.backToRim ? "away" : "rim"; })},
         {"power", From<MoveOnCurve>([](const MoveOnCurve& m) { return m.power; })},
         {"trickNumber", From<IKRays>([](const IKRays& r) { return r.trickNum; })},
@@ -191,13 +211,19 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
     return values;
 }
 
-/// `slot.N`, and `x.L`, `y.L`, `z.L`, `heading.L` and `shown.L` of a landmark.
+/// `slot.N`, and `x.L`, `y.L`, `z.L`, `heading.L`, `lean.L` and `shown.L` of a landmark.
 std::function<std::string()> DottedValue(const std::string& kind, const std::string& of) {
     if (kind == "slot") {
         const int slot = Words{of}.TakeInt("the slot", 0, slots::kCount - 1);
         return [slot] { return Text(Prefs().GetInt(slots::Key(slot))); };
     }
     if (kind == "shown") return [of] { return Text(SeenAt(ActiveScene().Landmark(of)) ? 1 : 0); };
+    if (kind == "lean") {
+        return [of]() -> std::string {
+            const Object* object = ActiveScene().Landmark(of);
+            return object ? Text(Angle(object->Up(), kUp)) : kAbsent;
+        };
+    }
     if (kind == "heading") {
         return [of]() -> std::string {
             const Object* object = ActiveScene().Landmark(of);

@@ -150,8 +150,9 @@ void BuildBody(Court& court) {
 
 void BuildHandles(Court& court) {
     const Skeleton& rig = court.athlete;
-    const auto addHandle = [&](const char* tag, Bone bone, float& weight) {
+    const auto addHandle = [&](const char* tag, Bone bone, float& weight, const char* landmark) {
         Object& object = AddTagged(*rig.root, tag, tag, layers::kHandle, RestPosition(bone));
+        court.scene.SetLandmark(landmark, object);
         AddFrozenBody(object);
         AsTrigger(object.Add<SphereCollider>(kHandleRadius));
         auto& handle = object.Add<LimbHandle>();
@@ -163,12 +164,14 @@ void BuildHandles(Court& court) {
 
     IKRays::Handles& handles = court.ikRays->handles;
     IKControl& ik = *court.ikControl;
-    ik.leftHandObj = handles.lHandHandle = addHandle(tags::kLHandHandle, Bone::leftHand, ik.leftHandWeight);
+    ik.leftHandObj = handles.lHandHandle =
+        addHandle(tags::kLHandHandle, Bone::leftHand, ik.leftHandWeight, "leftHand");
     ik.rightHandObj = handles.rHandHandle =
-        addHandle(tags::kRHandHandle, Bone::rightHand, ik.rightHandWeight);
-    ik.leftFootObj = handles.lFootHandle = addHandle(tags::kLFootHandle, Bone::leftFoot, ik.leftFootWeight);
+        addHandle(tags::kRHandHandle, Bone::rightHand, ik.rightHandWeight, "rightHand");
+    ik.leftFootObj = handles.lFootHandle =
+        addHandle(tags::kLFootHandle, Bone::leftFoot, ik.leftFootWeight, "leftFoot");
     ik.rightFootObj = handles.rFootHandle =
-        addHandle(tags::kRFootHandle, Bone::rightFoot, ik.rightFootWeight);
+        addHandle(tags::kRFootHandle, Bone::rightFoot, ik.rightFootWeight, "rightFoot");
     ik.leftHandHome = &rig[Bone::leftHand];
     ik.rightHandHome = &rig[Bone::rightHand];
     handles.rElbowHandle = &rig[Bone::chest].AddChild("Right elbow handle", kRightShoulderRest);
