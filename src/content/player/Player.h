@@ -15,8 +15,8 @@ struct Court;
 /// The invisible colliders in front of one camera that take the player's touches. All start hidden.
 struct TouchButtons {
     Object* jump = nullptr;    ///< Fills the view during the run-up.
-    Object* player = nullptr;  ///< Fills it in the air.
-    Object* ball = nullptr;    ///< Covers the ball in the air.
+    Object* player = nullptr;  ///< Fills it in the air, behind the buttons of the hands and the feet.
+    Object* ball = nullptr;    ///< Rides on the ball in the air; its button covers the ball on the screen.
 };
 
 /// What the player's control is made of, beside the components that the court lists.
