@@ -117,7 +117,10 @@ void BuildBody(Court& court) {
     Object& root = *court.athlete.root;
     root.tag = tags::kPlayer;
     root.layer = layers::kAthlete;
-    RigidBody& body = AddFrozenBody(root);
+    // Not kinematic, so that a finger turns it on the floor as well as in the air. The run and the flight
+    // carry it, so it has no gravity.
+    RigidBody& body = root.Add<RigidBody>();
+    body.SetUseGravity(false);
     body.SetInertia(Vec3{kInertia});
     for (const BodyPart& part : kBodyParts) {
         AsTrigger(AddTagged(court.athlete[part.bone], "Body part", tags::kPlayer, layers::kAthlete)
