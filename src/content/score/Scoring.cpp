@@ -1,6 +1,7 @@
 #include "content/score/Scoring.h"
 
 #include "content/scenes/Court.h"
+#include "content/score/CrowdCues.h"
 #include "content/score/Names.h"
 #include "content/sound/SoundBank.h"
 #include "game/impacts/CrowdSoundController.h"
@@ -95,6 +96,7 @@ void WireScoring(Court& court) {
     for (const auto& [slot, objects] : court.unlockGroups) score.UnlockGroup(slot) = objects;
     WireLabels(score, court.hud);
     WirePopUps(*score.points, court);
+    WireCrowdCues(court);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/arena/Layout.h"
 #include "content/scenes/Court.h"
+#include "content/score/CrowdCues.h"
 #include "content/targets/Attractions.h"
 #include "content/targets/Spectators.h"
 #include "engine/math/Random.h"
@@ -72,6 +73,15 @@ FlopCollider& AddSeatsZone(const Site& site, int id, const Side& side, Rows rows
     return site.AddFlopZone(id, centre, size, rotation);
 }
 
+/// What the people of a mood say as they take it: a gasp from those who duck, a cheer from those who jump up.
+CrowdReaction VoiceOf(Mood mood) {
+    switch (mood) {
+        case Mood::startled: return &CrowdSoundController::Ohh3;
+        case Mood::wild: return &CrowdSoundController::Cheer6;
+        default: return nullptr;
+    }
+}
+
 /// Each side has its own zone and its own moods, so it is the people who are landed on who react.
 void SeatCrowd(const Site& site, const Crowd& crowd) {
     for (std::size_t side = 0; side < Sides().size(); ++side) {
@@ -80,6 +90,11 @@ void SeatCrowd(const Site& site, const Crowd& crowd) {
             Object& people = site.root.AddChild("Spectators");
             people.Add<Spectators>(crowd.tiers[side], mood, crowd.material, crowd.outlines,
                                    site.court.ragdollRig[Bone::hips]);
+            if (const CrowdReaction voice = VoiceOf(mood)) {
+                auto& reaction = people.Add<ReactWhenShown>();
+                reaction.crowd = site.court.crowdSound;
+                reaction.reaction = voice;
+            }
             people.SetActive(mood == Mood::seated);
             zone.crowd.push_back(&people);
         }
@@ -91,6 +106,7 @@ void SeatCrowd(const Site& site, const Crowd& crowd) {
 void BuildLowerCrowd(const Site& site) {
     static const Crowd crowd = Gather(kLowerRows, scoring::kNearCrowd);
     SeatCrowd(site, crowd);
+    site.root.Add<AmbientCrowd>().crowd = site.court.crowdSound;
 }
 
 void BuildUpperCrowd(const Site& site) {

@@ -95,8 +95,10 @@ TEST_F(CourtScoreTest, TheCrowdIsSilentUntilItIsUnlocked) {
         prefs.AssignSavePref(slots::kCrowdGroup1, unlocked);
         StartCourt();
         BackBoardColl::CrowdSound.Raise();
+        // Once it is there, it murmurs from the first frame and reacts on top of that.
         const auto voices = scene.Find<CrowdSoundController>()->Owner().GetAll<AudioSource>();
-        EXPECT_EQ(std::ranges::count_if(voices, &AudioSource::IsPlaying), unlocked);
+        EXPECT_EQ(voices[0]->IsPlaying(), unlocked == 1);
+        EXPECT_EQ(std::ranges::count_if(voices, &AudioSource::IsPlaying), 2 * unlocked);
     }
 }
 

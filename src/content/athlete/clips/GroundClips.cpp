@@ -15,6 +15,7 @@ constexpr float kStartRamp = 0.26f;  ///< Seconds from standing to full speed.
 constexpr float kIdleBounceTime = 0.74f;
 constexpr int kIdleBounces = 8;
 
+constexpr float kGather = 0.08f;   ///< Seconds into a take-off at which both hands take the ball.
 constexpr float kLiftOff = 0.24f;  ///< Seconds into a take-off at which the feet leave the floor.
 constexpr float kTakeOffTime = 0.8f;
 
@@ -146,11 +147,14 @@ AnimationClip TakeOff(std::vector<StanceKey> keys, float speed) {
         return stance;
     });
     clip.travel = travel;
+    // The ball smacks into the hands as they gather it, and the crowd rises with the athlete.
     clip.events = {{0, "PickDunk"},
                    {0.05f, "StopBallBoneAdj"},
+                   {kGather, "PlaySound0"},
                    {0.14f, "StartRightBallTouch"},
                    {kLiftOff, "RunJumpCurve"},
-                   {kLiftOff, "AfterPoseBlend"}};
+                   {kLiftOff, "AfterPoseBlend"},
+                   {kLiftOff, "Swell1"}};
     return clip;
 }
 
@@ -199,7 +203,7 @@ AnimationClip RunningTakeOffClip() {
     // clang-format off
     return TakeOff({
         {0,        {{32, 14},  {0.3f, -0.2f, 0.42f},   kPalm, kGuard,   {Step(0.1f, -0.1f, 10), Step(0.1f, 0.3f, 0, 0.12f)},  {}, {0, -0.17f, 0}}},
-        {0.08f,    {{26, 20},  {0.24f, -0.16f, 0.36f}, kPair, kPair,    {Step(0.1f, -0.1f, 50), Step(0.07f, kPlant)},         {}, {0, -0.2f, 0}}},
+        {kGather,  {{26, 20},  {0.24f, -0.16f, 0.36f}, kPair, kPair,    {Step(0.1f, -0.1f, 50), Step(0.07f, kPlant)},         {}, {0, -0.2f, 0}}},
         {0.16f,    {{14, 10},  {0.18f, 0.08f, 0.42f},  kPair, kPair,    {Step(0.1f, 0.25f, 70, 0.24f), Step(0.07f, kPlant)},  {}, {0, -0.17f, 0}}},
         {kLiftOff, {kTall,     {0.16f, 0.56f, 0.44f},  kPair, kPair,    {Swing(70, 110), Step(0.07f, kPlant, 50)},            {}, {0, 0.05f, 0}}},
         {0.42f,    {kStretched, {0.3f, 1.1f, 0.32f},   kPalm, kLowWing, {Swing(98, 112, 10), Swing(-26, 14, 6, 55)}}},

@@ -36,6 +36,20 @@ std::vector<ClipEvent> BallEvents(const std::vector<StanceKey>& keys, float side
     return events;
 }
 
+/// The showpieces get a cheer from the crowd at their height.
+const char* CheerOf(int trick) {
+    switch (trick) {
+        case 3:
+        case 4: return "Cheer2";  // Behind the Back, Figure Eight
+        case 6:
+        case 16: return "Cheer4";  // Windmill, Tomahawk
+        case 11:
+        case 12:
+        case 17: return "Cheer5";  // Between the Legs, Superman, Karate Kick
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 AnimationClip TrickClip(const Trick& trick, float side) {
@@ -47,6 +61,7 @@ AnimationClip TrickClip(const Trick& trick, float side) {
     AnimationClip clip = StanceClip(duration, Performance(keys), side);
     clip.events = BallEvents(keys, side);
     clip.events.insert(clip.events.begin(), {0, "TrickBegun"});
+    if (const char* cheer = CheerOf(trick.number)) clip.events.push_back({trick.keys[1].time, cheer});
     clip.events.push_back({trick.keys.back().time + kFinish, "TrickReset", trick.number});
     return clip;
 }
