@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/arena/FollowSpots.h"
 #include "content/arena/Venue.h"
 #include "content/scenes/Court.h"
 #include "content/score/Scoring.h"
@@ -49,6 +50,7 @@ void BuildCourt(Scene& scene, world::Venue venue) {
     BuildProps(court);
     BuildReplay(court);
     BuildTargets(court);
+    if (venue == world::Venue::arena) BuildFollowSpots(court);
 
     // The screens that cover all others
     BuildFrontEnd(court);
