@@ -13,11 +13,11 @@ namespace content {
 void BuildFrontEnd(Court& court) {
     Object& flow = court.scene.Create("Game flow");
     court.hud.restart.OnClick(&flow.Add<Restart>(), &Restart::Touched);
-    flow.Add<TandorAdsController>();
+    auto& adverts = flow.Add<TandorAdsController>();
 
     BuildTutorial(court);
     BuildOutfitMenu(court);
-    BuildHelpPanel(court);
+    BuildHelpPanel(court, adverts);
     BuildHouseAdvert(*court.hud.menuLayer);
 }
 

@@ -5,6 +5,7 @@
 #include "content/sound/SoundBank.h"
 #include "engine/core/Files.h"
 #include "game/frontend/HelpScreens.h"
+#include "game/frontend/TandorAdsController.h"
 
 namespace content {
 namespace {
@@ -90,7 +91,7 @@ void BuildStreakChooser(HelpScreens& help, Object& panel) {
     AddLabel(row, "UP TO YOUR BEST STREAK", {kBottom, {0, 12}, {kRowWidth, 20}}, kCaptionSize, kMist);
 }
 
-void BuildSettings(HelpScreens& help, Object& sheet) {
+void BuildSettings(HelpScreens& help, TandorAdsController& adverts, Object& sheet) {
     Object& panel = AddPanel(sheet, "Settings", {anchors::kRight, {}, kSettingsSize}, kNavy).Owner();
     AddLabel(panel, "SETTINGS", {kTopLeft, {24, -28}, {220, 48}}, 36, kWhite, Align::left);
     Label(AddIconButton(panel, "Close", {kTopRight, {-20, -18}, {80, 76}}, icons::kClose, {}, kOrange)
@@ -100,9 +101,15 @@ void BuildSettings(HelpScreens& help, Object& sheet) {
     BuildStreakChooser(help, panel);
 
     constexpr Vec2 kSize{kRowWidth, 74};
-    Label(AddTextButton(panel, "Privacy", {kBottom, {0, 112}, kSize}, "PRIVACY", kSlate, icons::kShield)
+    constexpr Vec2 kAdvertSize{92, kSize.y};
+    constexpr Vec2 kPrivacySize{kRowWidth - kAdvertSize.x - 12, kSize.y};
+    Label(AddTextButton(panel, "Privacy", {kBottomLeft, {20, 112}, kPrivacySize}, "PRIVACY", kSlate,
+                        icons::kShield)
               .OnClick(&help, &HelpScreens::PrivacyPolicyButton),
           "privacyButton");
+    Label(AddIconButton(panel, "Advert", {kBottomRight, {-20, 112}, kAdvertSize}, icons::kPlay, "AD", kSlate)
+              .OnClick(&adverts, &TandorAdsController::ShowRewardedAd),
+          "advertButton");
     Label(AddTextButton(panel, "Reset", {kBottom, {0, 20}, kSize}, "ERASE PROGRESS", kRed, icons::kDelete)
               .OnClick(&help, &HelpScreens::ResetAllStats),
           "resetButton");
@@ -110,7 +117,7 @@ void BuildSettings(HelpScreens& help, Object& sheet) {
 
 }  // namespace
 
-void BuildHelpPanel(Court& court) {
+void BuildHelpPanel(Court& court, TandorAdsController& adverts) {
     Object& object = AddGroup(*court.hud.menuLayer, "Help");
     AddSounds(object, SoundSet::menu);
     auto& help = object.Add<HelpScreens>();
@@ -126,7 +133,7 @@ void BuildHelpPanel(Court& court) {
     Object& sheet = AddGroup(holder, "Sheet", {kCentre, {}, kHelpPageSize + Vec2{kGap + kSettingsSize.x, 0}});
     PopIn(sheet);
     BuildPages(help, sheet);
-    BuildSettings(help, sheet);
+    BuildSettings(help, adverts, sheet);
 
     court.hud.help.OnClick(&help, &HelpScreens::OpenMenu);
     court.hud.helpReplay.OnClick(&help, &HelpScreens::OpenMenuReplay);
