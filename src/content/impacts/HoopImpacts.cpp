@@ -30,9 +30,10 @@ constexpr float kBoardBacking = 0.8f;
 /// The board's trigger stands this far proud of it, or the solid would keep the ragdoll out of it.
 constexpr float kBoardTriggerLead = 0.2f;
 
-/// Under the rim, and too low for an athlete who is already in the air.
-constexpr Vec3 kTripZoneCentre{world::kRimCentre.x, 4, world::kRimCentre.z + 2};
-constexpr Vec3 kTripZoneSize{22, 8, 14};
+/// Under the board, behind the point under the rim where a run ends by itself, with a stride to spare: it
+/// fells a runner who goes on past that point. Too low for an athlete who is already in the air.
+constexpr Vec3 kTripZoneCentre{world::kRimCentre.x, 4, world::kRimCentre.z + 10.5f};
+constexpr Vec3 kTripZoneSize{22, 8, 11};
 
 constexpr float kBallMass = 0.1f;
 constexpr float kBallBounciness = 0.75f;

@@ -17,9 +17,6 @@ using world::kRimCentre;
 /// The marker keeps about the athlete's pace by itself, so it is seldom pushed and the turns are smooth.
 constexpr float kMarkerSpeed = 30;
 constexpr float kMarkerStartsAhead = 0.8f;  ///< Metres.
-/// A run swings no wider than this, and keeps room to turn in before the hoop.
-constexpr Vec3 kRunAreaMin{world::kCourtMinX, 0, world::kCourtMinZ};
-constexpr Vec3 kRunAreaMax{world::kCourtMaxX, 0, kRimCentre.z - 20};
 
 // Landing spots, from the rim
 constexpr Vec3 kFrontLanding{0, -10, -7};
@@ -83,7 +80,6 @@ void BuildApproach(Court& court) {
     run.lookObj = &root.AddChild("Run marker", kForward * kMarkerStartsAhead);
     run.underRim = &court.scene.Create("Under the rim", WithY(kRimCentre, 0));
     run.playerOffset = kUp * world::kAthleteStart.y;
-    run.runArea = Bounds::FromCorners(kRunAreaMin, kRunAreaMax);
     run.controlTime = kMarkerSpeed;
     run.ballVis = court.ikRays->ball.ballVis;
     run.moveLine = court.moveLine;

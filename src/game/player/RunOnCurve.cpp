@@ -43,17 +43,6 @@ float PolygonLength(Vec3 start, Vec3 control, Vec3 end) {
     return Distance(start, control) + Distance(control, end);
 }
 
-/// `step`, shortened so that it does not lead from `from` out over the edge of `area`.
-Vec3 KeptOver(const Bounds& area, Vec3 from, Vec3 step) {
-    float share = 1;
-    for (int axis : {0, 2}) {
-        if (step[axis] == 0) continue;
-        const float edge = step[axis] > 0 ? area.Max()[axis] : area.Min()[axis];
-        share = std::min(share, Clamp01((edge - from[axis]) / step[axis]));
-    }
-    return step * share;
-}
-
 }  // namespace
 
 void RunOnCurve::OnFrame() {
@@ -86,8 +75,7 @@ void RunOnCurve::FollowDrawnLine(bool first) {
 
     const Lead lead = first ? kFirstLineLead : kSecondLineLead;
     const float factor = totalDist < kLongLine ? lead.afterShortLine : lead.afterLongLine;
-    Vec3 onward = pastEnd ? Vec3{} : toEnd * (totalDist * factor);
-    if (runArea) onward = KeptOver(*runArea, end, onward);
+    const Vec3 onward = pastEnd ? Vec3{} : toEnd * (totalDist * factor);
     BeginRimLine(end, end + WithY(onward, 0), first);
 }
 

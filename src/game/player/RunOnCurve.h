@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/common/Common.h"
 
 namespace game {
@@ -24,9 +22,7 @@ public:
     Transform* player = nullptr;
     Transform* ballVis = nullptr;
     Transform* underRim = nullptr;
-    Vec3 playerOffset;  ///< From a curve on the floor up to the athlete's root.
-    /// The rim line's control point is kept over this area, and with it the run.
-    std::optional<Bounds> runArea;
+    Vec3 playerOffset;      ///< From a curve on the floor up to the athlete's root.
     float controlTime = 1;  ///< Roughly the marker's own speed.
     float rotSpeed = 5;
 

@@ -8,6 +8,7 @@
 #include "game/impacts/TripZone.h"
 #include "game/player/BBall.h"
 #include "game/player/IKRays.h"
+#include "game/player/PlayerState.h"
 #include "game/player/RunOnCurve.h"
 #include "game/replay/InstantReplayButton.h"
 #include "game/replay/Recorder.h"
@@ -182,10 +183,14 @@ TEST_F(HoopTest, TheTripZoneFellsOnlyARunnerAndTheBallFallsWithIt) {
     RunFrames();
     EXPECT_TRUE(ragdoll->player->IsActive());
 
+    // A run to the point under the rim from behind the board crosses the zone first.
     StartCourt();
+    ragdoll->player->SetPosition(WithY(zone, 10) + kForward * 20.0f);
+    ragdoll->player->LookAt(WithY(world::kRimCentre, 10));
     scene.Find<RunOnCurve>()->StartRun();
     for (int frame = 0; frame < 600 && ragdoll->player->IsActive(); ++frame) RunFrames();
-    EXPECT_LT(ragdoll->hips->Position().z, zone.z - 4) << "it ran through the zone";
+    EXPECT_GT(ragdoll->hips->Position().z, zone.z - 4) << "it ran through the zone";
+    EXPECT_TRUE(scene.Find<TripZone>()->state->StateIs(game::GameState::running));
     RunSeconds(2);
     EXPECT_GT(ball->bounceCount, 0);
     EXPECT_LT(Distance(ball->ballVis->Position(), ball->me->Position()), 0.01);

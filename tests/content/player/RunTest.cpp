@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "content/World.h"
+#include "content/arena/Layout.h"
 
 using namespace content;
 
@@ -7,34 +8,41 @@ namespace {
 
 using RunUp = PlayerTest;
 
-TEST_F(RunUp, EveryKindOfLineLeadsOverTheCourtToTheHoop) {
+// The rim line carries on past a drawn line's end by a lead that grows with the line's length, up to a length
+// of 200; a run that is not cut short by a jump ends by itself at the point under the rim, or falls in the
+// zone under the board when the rim line brings it round from behind.
+TEST_F(RunUp, EveryKindOfLineLeadsOverTheFloorToTheHoop) {
+    constexpr const char* kCurve =
+        "down 1 world:-30,0,-62\nmove 1 world:-70,0,-30 over 0.3\nmove 1 world:-45,0,10 over 0.3\nup 1";
     struct Case {
         const char* name;
         const char* drawing;
         Vec3 passes;
+        const char* ending;  ///< The state it is left in: the run's own end leaves it grounded.
+        float toRim;
     };
     const Case cases[]{
-        {"no line", "", {-23, 0, -10}},
-        {"at the feet", "tap world:-26.91,0,-70", {-23, 0, -10}},
-        {"a long tap line", "tap world:-60,0,-30", {-60, 0, -30}},
-        {"backwards", "tap world:-33,0,-80", {-33, 0, -80}},
-        {"a curve",
-         "down 1 world:-30,0,-62\nmove 1 world:-70,0,-30 over 0.3\nmove 1 world:-45,0,10 over 0.3\nup 1",
-         {-53, 0, -20}},
+        {"no line", "", {-23, 0, -10}, "grounded", 3},
+        {"at the feet", "tap world:-26.91,0,-70", {-23, 0, -10}, "grounded", 3},
+        {"a tap toward the hoop", "tap world:-20,0,0", {-20, 0, 20}, "grounded", 3},
+        {"backwards", "tap world:-33,0,-80", {-33, 0, -80}, "grounded", 3},
+        {"a long tap line", "tap world:-60,0,-30", {-133, 0, 80}, "running", 20},
+        {"a curve", kCurve, {-53, 0, -20}, "running", 20},
     };
     Start();
     for (const Case& line : cases) {
         SCOPED_TRACE(line.name);
         Play(line.drawing);
         float nearest = 1000;
-        Play("tap @startButton\nuntil athlete == hidden within 8", [&] {
+        Play("tap @startButton\nuntil athlete == hidden within 20", [&] {
             const Vec3 at = Athlete().Position();
             nearest = std::min(nearest, Distance(WithY(at, 0), line.passes));
-            ASSERT_TRUE(at.x > world::kCourtMinX && at.x < world::kCourtMaxX && at.z < world::kCourtMaxZ);
+            ASSERT_TRUE(at.x > layout::kFloorMinX && at.x < layout::kFloorMaxX && at.z < layout::kFloorMaxZ);
             ASSERT_NEAR(at.y, 10, 0.01);
         });
         EXPECT_LT(nearest, 5);
-        Play("expect toRim < 16\nexpect ball == loose\nexpect hang == none");
+        Play(fmt::format("expect state == {}\nexpect toRim < {}\nexpect ball == loose\nexpect hang == none",
+                         line.ending, line.toRim));
         Restart();
     }
 }
@@ -49,7 +57,7 @@ TEST_F(RunUp, ALineDrawnWhileRunningTakesOver) {
     Play("tap world:-60,0,-10");
     EXPECT_TRUE(Scripts().runOnCurve->secondLine);
     EXPECT_TRUE(line.StateIs(LineState::line1));
-    Play("until x.athlete < -55 within 3\nuntil toRim < 20 within 5");
+    Play("until x.athlete < -55 within 3\nuntil athlete == hidden within 20\nexpect toRim < 20");
 }
 
 TEST_F(RunUp, FramesThatTakeNoTimeChangeNothing) {
