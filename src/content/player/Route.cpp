@@ -62,7 +62,8 @@ void BuildLines(Court& court) {
     line.lineRenderer = &AddLine(drawing.AddChild("First line"));
     line.lineRenderer2 = &AddLine(drawing.AddChild("Second line"));
 
-    Object& toRim = drawing.AddChild("Rim line");
+    // Outside the drawing, which the start button puts away: the rim line is shown while it is run.
+    Object& toRim = court.scene.Create("Rim line");
     court.moveLineToRim = &toRim.Add<MovementLineToRim>();
     court.moveLineToRim->lineRenderer = &AddLine(toRim);
     court.moveLineToRim->lineMat = line.lineMat;

@@ -1,6 +1,7 @@
 #include "PlayerTest.h"
 #include "content/World.h"
 #include "content/arena/Layout.h"
+#include "engine/render/LineRenderer.h"
 
 using namespace content;
 
@@ -45,6 +46,23 @@ TEST_F(RunUp, EveryKindOfLineLeadsOverTheFloorToTheHoop) {
                          line.ending, line.toRim));
         Restart();
     }
+}
+
+TEST_F(RunUp, TheRimLineIsShownOnceTheRunIsOnIt) {
+    Start();
+    const MovementLineToRim& toRim = *Scripts().runOnCurve->moveLineToRim;
+    const LineRenderer& line = *toRim.lineRenderer;
+    const auto shown = [&] { return line.IsEnabled() && line.Owner().IsActive(); };
+    Play("tap world:-20,0,0\ntap @startButton\nuntil state == running within 2");
+    ASSERT_FALSE(Scripts().runOnCurve->rimLine);
+    EXPECT_FALSE(shown() && Distance(line.Positions().front(), line.Positions().back()) > 0);
+
+    Play("until toRim < 50 within 4");
+    ASSERT_TRUE(Scripts().runOnCurve->rimLine);
+    EXPECT_TRUE(shown());
+    ASSERT_EQ(line.VertexCount(), toRim.numberOfPoints);
+    EXPECT_LT(Distance(line.Positions().front(), Vec3{-20, 0, 0}), 3);
+    EXPECT_EQ(line.Positions().back(), WithY(world::kRimCentre, 0));
 }
 
 TEST_F(RunUp, ALineDrawnWhileRunningTakesOver) {
