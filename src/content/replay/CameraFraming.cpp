@@ -29,34 +29,24 @@ constexpr float kSteepestLook = 0.8f;  ///< Drop over distance.
 constexpr float kGameDistance = 34;
 constexpr float kMostGameLead = 12;
 
-/// The side camera's view of a body at some height.
-struct SideShot {
+/// Where the side camera aims, by the height of the body. It stands at its own offset from that point.
+struct SideAim {
     float height;
-    Vec3 offset;
     float aimUp;  ///< From the body.
     float lead;   ///< How far it may aim toward the rim, so that the hoop is seen coming.
 };
 
-constexpr SideShot kSideShots[] = {
-    {5, {31, 11, -33}, 0, 4},        // Lying on the floor.
-    {12, {32, 4, -38}, -0.6f, 11},   // Running: the feet clear the replay's timeline.
-    {22, {32, 4, -35}, 2.5f, 10},    // Hanging: the board fits above.
-    {58, {30, 16, -32}, -2.5f, 7},   // A first jump's peak: the rim fits below.
-    {130, {20, 32, -26}, -0.5f, 3},  // Looking down on the court.
+constexpr SideAim kSideAims[] = {
+    {5, 0, 4},        // Lying on the floor.
+    {12, -0.6f, 11},  // Running: the feet clear the replay's timeline.
+    {22, 2.5f, 10},   // Hanging: the board fits above.
+    {58, -2.5f, 7},   // A first jump's peak: the rim fits below.
+    {130, -0.5f, 3},  // High over the court.
 };
 constexpr float kLeadShare = 0.45f;
-// In the air it swings round until it looks over the athlete's right shoulder: from further to the side a
-// ball dragged across the screen would never cross the body. Angles are from straight behind.
-constexpr float kAirborneFocus = 15;
-constexpr float kShoulderAngle = 26;
-constexpr float kLeastSwing = -15, kMostSwing = 70;
-constexpr float kSwingInRate = 5, kSwingBackRate = 3;
-/// This near the rim it swings back, or the head would hide the slam.
-constexpr float kSlamDistance = 21;
-// A ragdoll flung toward the edge of the floor is watched from the court's side, where neither seats nor
-// spectators hide its landing. Distances are outward from that edge.
-constexpr float kTurnInFrom = -95, kTurnInTo = -35;
 // It backs away from the ragdoll, to show what that hits; further in the stands, to stay out of the cannons.
+// Backing away is done with the aim: moved toward the camera along its line of sight, it takes the camera
+// back with it and leaves the body where it was in the picture.
 constexpr float kRagdollPullOut = 1.1f, kStandsPullOut = 2;
 constexpr float kStandsPullFrom = 0, kStandsPullTo = 80;
 constexpr float kPullOutRate = 1.5f;
@@ -81,36 +71,20 @@ constexpr Vec3 kCloseUpDirection{0.34f, 0.08f, 0.94f};
 constexpr float kCloseUpHalfHeight = 12.5f;
 constexpr float kCloseUpShift = 0.42f;  ///< Share of the screen's half width.
 
-SideShot SideShotAt(float height) {
-    SideShot shot = kSideShots[0];
-    for (std::size_t i = 1; i < std::size(kSideShots); ++i) {
-        const SideShot& next = kSideShots[i];
-        const float t = InverseLerp(kSideShots[i - 1].height, next.height, height);
-        shot = {height, Lerp(shot.offset, next.offset, t), Lerp(shot.aimUp, next.aimUp, t),
-                Lerp(shot.lead, next.lead, t)};
+SideAim SideAimAt(float height) {
+    SideAim aim = kSideAims[0];
+    for (std::size_t i = 1; i < std::size(kSideAims); ++i) {
+        const SideAim& next = kSideAims[i];
+        const float t = InverseLerp(kSideAims[i - 1].height, next.height, height);
+        aim = {height, Lerp(aim.aimUp, next.aimUp, t), Lerp(aim.lead, next.lead, t)};
     }
-    return shot;
+    return aim;
 }
 
 /// Negative on the floor.
 float OutsideFloor(Vec3 at) {
     using namespace layout;
     return std::max({kFloorMinX - at.x, at.x - kFloorMaxX, kFloorMinZ - at.z, at.z - kFloorMaxZ});
-}
-
-/// How low a camera may be, and still see the body over the walls and the heads in the stands.
-float LowestView(Vec3 camera, Vec3 body) {
-    using namespace layout;
-    constexpr float kOverFloor = 10, kOverRow = 30, kOverBackWall = 15;
-    const float outside = OutsideFloor(camera);
-    if (outside > kStandsDepth + kOverBackWall) return kOverFloor;
-    if (OutsideFloor(body) > kStandsDepth) return kBackWallTop + kOverBackWall;
-    const float row = kWallHeight + kRowRise * outside / kRowDepth;
-    return std::max(kOverFloor, row + kOverRow);
-}
-
-float Heading(Vec3 direction) {
-    return Degrees(std::atan2(direction.x, direction.z));
 }
 
 float HalfHeightAtOne(const Component& onCamera) {
@@ -138,7 +112,8 @@ void CameraAim::OnAfterFrame() {
     if (athlete->IsActiveSelf()) lastAnimatedSample_ = recorder->index;
     const Vec3 chest = Chest();
     focus_ = MoveTowards(chest, Lerp(focus_, chest, kFocusEaseRate * FrameTime()), kFocusSlack);
-    // A run in the jump-key mode and a jump from standing are not announced to the side camera.
+    // A run in the jump-key mode and a jump from standing are not announced to the side camera, which would
+    // then watch the drawing area for the rest of the run.
     if (!sideView->running && Distance(chest, start_) > kSetOff) sideView->Run();
     const float inStands = hasStands ? SmoothStep(kStandsPullFrom, kStandsPullTo, OutsideFloor(focus_)) : 0;
     pullOut_ = Lerp(pullOut_, BeforeRagdoll() ? 1 : Lerp(kRagdollPullOut, kStandsPullOut, inStands),
@@ -163,32 +138,12 @@ void CameraAim::PlaceTargets() {
     for (Transform* target : gameTargets) target->SetPosition(focus_ + Normalized(toHoop) * gameLead);
     gameCam->lookAtTarget->SetPosition(focus_ + Normalized(toHoop) * kLookAhead);
 
-    const SideShot shot = SideShotAt(focus_.y);
-    const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, shot.lead);
+    const SideAim side = SideAimAt(focus_.y);
+    const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, side.lead);
     const Vec3 toBlast = MoveTowards(Vec3{}, (blast->Position() - focus_) * kBlastLeadShare, kMostBlastLead);
-    const Vec3 aim = focus_ + lead + kUp * shot.aimUp + toBlast * blastShare_;
-    for (Transform* target : sideTargets) target->SetPosition(aim);
-    const Vec3 fromBody = shot.offset * (pullOut_ + kBlastPullOut * blastShare_) + lead;
-    Swing(fromBody);
-    const Vec3 offset = AngleAxis(swing_, kUp) * fromBody - lead;
-    if (hasStands) sideView->allowedHeight = LowestView(sideView->Owner().Position(), focus_);
-    sideView->dunkingOffset = sideView->dunkingOffsetSwap = offset;  // The swing has already chosen the side.
-}
-
-void CameraAim::Swing(Vec3 fromBody) {
-    const bool airborne = focus_.y > kAirborneFocus;
-    if (BeforeRagdoll() && airborne && Distance(focus_, world::kRimCentre) > kSlamDistance) {
-        const float angle = Degrees(std::atan2(fromBody.x, -fromBody.z)) + heading_;
-        swing_ =
-            Lerp(swing_, Clamp(angle - kShoulderAngle, kLeastSwing, kMostSwing), kSwingInRate * FrameTime());
-        return;
-    }
-    if (athlete->IsActiveSelf() && !airborne) heading_ = Heading(athlete->Forward());
-    const float nearEdge = BeforeRagdoll() ? 0 : SmoothStep(kTurnInFrom, kTurnInTo, OutsideFloor(focus_));
-    // Whichever way round is shorter from where it is now.
-    const float inward =
-        swing_ + std::remainder(Heading(layout::kFloorCentre - focus_) - Heading(fromBody) - swing_, 360.0f);
-    swing_ = Lerp(swing_, nearEdge * inward, kSwingBackRate * FrameTime());
+    const Vec3 aim = focus_ + lead + kUp * side.aimUp + toBlast * blastShare_;
+    const float back = (pullOut_ + kBlastPullOut * blastShare_ - 1) * Length(sideView->offset);
+    for (Transform* target : sideTargets) target->SetPosition(aim + Normalized(sideView->offset) * back);
 }
 
 void OpeningShot::OnFirstFrame() {

@@ -36,15 +36,12 @@ private:
     Vec3 Chest() const;
     void WatchBlast();
     void PlaceTargets();
-    void Swing(Vec3 fromBody);
 
     Vec3 start_, focus_;
     float pullOut_ = 1;
     float blastAge_ = 0;
     float blastShare_ = 0;  ///< How much the blast has a say in the picture, 0..1.
     int lastAnimatedSample_ = 0;
-    float heading_ = 0;  ///< The athlete's, when it left the floor.
-    float swing_ = 0;    ///< Of the side camera around the body.
 };
 
 /// Sets up both cameras once the streak has chosen the start spot, so that the first frame is already framed.

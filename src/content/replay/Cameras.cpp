@@ -15,8 +15,15 @@ namespace content {
 namespace {
 
 constexpr float kSideFieldOfView = 50;
-/// The side camera follows the ragdoll up the stands, and out of the arena.
-constexpr float kOverStands = 4 * layout::kStandsDepth;
+/// From the point it aims at, beside the body: behind the runner, over its right shoulder, so that a ball
+/// dragged across the screen crosses the body. Mirrored once that point is far out to the left.
+constexpr Vec3 kSideOffset{18, 8, -38};
+/// Clear of the feet of a body lying on the floor.
+constexpr float kSideLowest = 14;
+/// In the arena the side camera keeps over the floor, a few rows' depth in front of the crowd, and watches a
+/// ragdoll that goes up the stands from there. In the park it follows the ragdoll out as far as it goes.
+constexpr float kInFrontOfTheStands = -20;
+constexpr float kBeyondThePark = 4 * layout::kStandsDepth;
 constexpr Vec3 kDrawingFocus{world::kRimCentre.x, 12, -32};
 
 /// A fixed view of the replay, measured from the rim.
@@ -46,10 +53,13 @@ void BuildSideCamera(Court& court) {
     view.targs = {&court.athlete.root->AddChild("SideTarget"), &court.scene.Create("RagdollSideTarget"),
                   court.cameras.drawingFocus};
     view.rotDamping = 2;
-    view.allowedNegX = layout::kFloorMinX - kOverStands;
-    view.allowedPosX = layout::kFloorMaxX + kOverStands;
-    view.allowedNegZ = layout::kFloorMinZ - kOverStands;
-    view.allowedPosZ = layout::kFloorMaxZ + kOverStands;
+    view.dunkingOffset = kSideOffset;
+    view.allowedHeight = kSideLowest;
+    const float overEdge = court.venue == world::Venue::arena ? kInFrontOfTheStands : kBeyondThePark;
+    view.allowedNegX = layout::kFloorMinX - overEdge;
+    view.allowedPosX = layout::kFloorMaxX + overEdge;
+    view.allowedNegZ = layout::kFloorMinZ - overEdge;
+    view.allowedPosZ = layout::kFloorMaxZ + overEdge;
     view.forceHeight = 2 * layout::kWallHeight;
 }
 
