@@ -1,3 +1,4 @@
+#include "content/arena/Layout.h"
 #include "content/impacts/Impacts.h"
 #include "content/impacts/Shards.h"
 #include "content/scenes/Court.h"
@@ -34,6 +35,10 @@ constexpr float kBoardTriggerLead = 0.2f;
 /// fells a runner who goes on past that point. Too low for an athlete who is already in the air.
 constexpr Vec3 kTripZoneCentre{world::kRimCentre.x, 4, world::kRimCentre.z + 10.5f};
 constexpr Vec3 kTripZoneSize{22, 8, 11};
+
+/// Inside the wall of the stands, or the fence: a run that the rim line swings out as far as that trips on
+/// it instead of running up the seats.
+constexpr float kWallTripDepth = 8;
 
 constexpr float kBallMass = 0.1f;
 constexpr float kBallBounciness = 0.75f;
@@ -95,11 +100,28 @@ void BuildBoard(const Hoop& hoop, Impacts& impacts) {
     impacts.boardTrigger = &trigger;
 }
 
-void BuildTripZone(Scene& scene, Impacts& impacts) {
-    Object& zone = scene.Create("Trip zone", kTripZoneCentre);
+TripZone& AddTripZone(Scene& scene, const char* name, Vec3 centre, Vec3 size) {
+    Object& zone = scene.Create(name, centre);
     zone.layer = layers::kZone;
-    impacts.tripZoneCollider = &AsTrigger(zone.Add<BoxCollider>(kTripZoneSize));
-    impacts.tripZone = &zone.Add<TripZone>();
+    AsTrigger(zone.Add<BoxCollider>(size));
+    return zone.Add<TripZone>();
+}
+
+void BuildTripZones(Scene& scene, Impacts& impacts) {
+    impacts.tripZone = &AddTripZone(scene, "Trip zone", kTripZoneCentre, kTripZoneSize);
+    impacts.tripZoneCollider = impacts.tripZone->Owner().Get<BoxCollider>();
+
+    using namespace layout;
+    const float height = kTripZoneSize.y, inset = kWallTripDepth / 2;
+    const Vec3 across{kWallTripDepth, height, kFloorMaxZ - kFloorMinZ};
+    const Vec3 along{kFloorMaxX - kFloorMinX, height, kWallTripDepth};
+    const float y = height / 2;
+    impacts.wallTrips = {
+        &AddTripZone(scene, "Trip zone, left wall", {kFloorMinX + inset, y, kFloorCentre.z}, across),
+        &AddTripZone(scene, "Trip zone, right wall", {kFloorMaxX - inset, y, kFloorCentre.z}, across),
+        &AddTripZone(scene, "Trip zone, near wall", {kFloorCentre.x, y, kFloorMinZ + inset}, along),
+        &AddTripZone(scene, "Trip zone, far wall", {kFloorCentre.x, y, kFloorMaxZ - inset}, along),
+    };
 }
 
 }  // namespace
@@ -114,7 +136,7 @@ void BuildHoopImpacts(Court& court) {
     BuildBoard(court.hoop, court.impacts);
     court.recordedBoardParts.push_back(court.hoop.goalArm);
     BuildShards(court);
-    BuildTripZone(court.scene, court.impacts);
+    BuildTripZones(court.scene, court.impacts);
 }
 
 Collider& AddBallSolid(RigidBody& body, float radius) {

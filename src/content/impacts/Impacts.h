@@ -28,11 +28,12 @@ struct Impacts {
     BBBForce* boardForce = nullptr;
     RimSoundCheck* rimSound = nullptr;
     TripZone* tripZone = nullptr;
+    std::vector<TripZone*> wallTrips;  ///< Along the edge of the floor.
 };
 
 /// Sets which layers meet, and makes the floor and the stands solid.
 void BuildGround(Court& court);
-/// Gives the hoop's model its solids, its triggers and its shards' bodies, and lays the trip zone.
+/// Gives the hoop's model its solids, its triggers and its shards' bodies, and lays the trip zones.
 void BuildHoopImpacts(Court& court);
 /// The second skeleton with its bodies and joints, parked under the floor.
 void BuildRagdoll(Court& court);

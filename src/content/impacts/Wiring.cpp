@@ -80,10 +80,14 @@ void WireImpacts(Court& court) {
     impacts.boardForce->score = court.score;
     impacts.boardForce->player = court.athlete.root;
 
-    impacts.tripZone->crowdSoundController = court.crowdSound;
-    impacts.tripZone->ragdoll = court.ragdoll;
-    impacts.tripZone->state = court.state;
-    impacts.tripZone->bBall = court.bBall;
+    std::vector<TripZone*> trips = impacts.wallTrips;
+    trips.push_back(impacts.tripZone);
+    for (TripZone* trip : trips) {
+        trip->crowdSoundController = court.crowdSound;
+        trip->ragdoll = court.ragdoll;
+        trip->state = court.state;
+        trip->bBall = court.bBall;
+    }
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ using RunUp = PlayerTest;
 
 // The rim line carries on past a drawn line's end by a lead that grows with the line's length, up to a length
 // of 200; a run that is not cut short by a jump ends by itself at the point under the rim, or falls in the
-// zone under the board when the rim line brings it round from behind.
+// zone under the board when the rim line brings it round from behind, or at the wall when it swings as far.
 TEST_F(RunUp, EveryKindOfLineLeadsOverTheFloorToTheHoop) {
     constexpr const char* kCurve =
         "down 1 world:-30,0,-62\nmove 1 world:-70,0,-30 over 0.3\nmove 1 world:-45,0,10 over 0.3\nup 1";
@@ -29,6 +29,7 @@ TEST_F(RunUp, EveryKindOfLineLeadsOverTheFloorToTheHoop) {
         {"backwards", "tap world:-33,0,-80", {-33, 0, -80}, "grounded", 3},
         {"a long tap line", "tap world:-60,0,-30", {-133, 0, 80}, "running", 20},
         {"a curve", kCurve, {-53, 0, -20}, "running", 20},
+        {"a tap to the side", "tap world:10,0,-20", {101, 0, 111}, "running", 200},
     };
     Start();
     for (const Case& line : cases) {
