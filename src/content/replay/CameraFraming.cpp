@@ -34,14 +34,15 @@ struct SideAim {
     float height;
     float aimUp;  ///< From the body.
     float lead;   ///< How far it may aim toward the rim, so that the hoop is seen coming.
+    float back;   ///< How much further than its offset it stands, as a share of that.
 };
 
 constexpr SideAim kSideAims[] = {
-    {5, 0, 4},        // Lying on the floor.
-    {12, -0.6f, 11},  // Running: the feet clear the replay's timeline.
-    {22, 2.5f, 10},   // Hanging: the board fits above.
-    {58, -2.5f, 7},   // A first jump's peak: the rim fits below.
-    {130, -0.5f, 3},  // High over the court.
+    {5, 0, 4, 0},        // Lying on the floor.
+    {12, 2, 11, 0.1f},   // Running: the hoop fits above, the feet clear the replay's timeline.
+    {22, 2.5f, 10, 0},   // Hanging: the board fits above.
+    {58, -2.5f, 7, 0},   // A first jump's peak: the rim fits below.
+    {130, -0.5f, 3, 0},  // High over the court.
 };
 constexpr float kLeadShare = 0.45f;
 // It backs away from the ragdoll, to show what that hits; further in the stands, to stay out of the cannons.
@@ -76,7 +77,8 @@ SideAim SideAimAt(float height) {
     for (std::size_t i = 1; i < std::size(kSideAims); ++i) {
         const SideAim& next = kSideAims[i];
         const float t = InverseLerp(kSideAims[i - 1].height, next.height, height);
-        aim = {height, Lerp(aim.aimUp, next.aimUp, t), Lerp(aim.lead, next.lead, t)};
+        aim = {height, Lerp(aim.aimUp, next.aimUp, t), Lerp(aim.lead, next.lead, t),
+               Lerp(aim.back, next.back, t)};
     }
     return aim;
 }
@@ -142,7 +144,7 @@ void CameraAim::PlaceTargets() {
     const Vec3 lead = MoveTowards(Vec3{}, WithY(world::kRimCentre - focus_, 0) * kLeadShare, side.lead);
     const Vec3 toBlast = MoveTowards(Vec3{}, (blast->Position() - focus_) * kBlastLeadShare, kMostBlastLead);
     const Vec3 aim = focus_ + lead + kUp * side.aimUp + toBlast * blastShare_;
-    const float back = (pullOut_ + kBlastPullOut * blastShare_ - 1) * Length(sideView->offset);
+    const float back = (pullOut_ + kBlastPullOut * blastShare_ + side.back - 1) * Length(sideView->offset);
     for (Transform* target : sideTargets) target->SetPosition(aim + Normalized(sideView->offset) * back);
 }
 
