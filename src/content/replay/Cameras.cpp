@@ -17,7 +17,7 @@ namespace {
 constexpr float kSideFieldOfView = 50;
 /// From the point it aims at, beside the body: behind the runner, over its right shoulder, so that a ball
 /// dragged across the screen crosses the body. Mirrored once that point is far out to the left.
-constexpr Vec3 kSideOffset{18, 8, -38};
+constexpr Vec3 kSideOffset{18, 8, -44};
 /// Clear of the feet of a body lying on the floor.
 constexpr float kSideLowest = 14;
 /// In the arena the side camera keeps over the floor, a few rows' depth in front of the crowd, and watches a
