@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 /// A headless engine with an empty, running scene 0. Objects made with `scene.Create` come alive at once;
@@ -22,7 +23,12 @@ protected:
     }
     /// Real seconds of 60 frames.
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * 60))); }
+    /// Error lines written since the test began; `engine::ErrorCount` is the process's.
+    int Errors() const { return engine::ErrorCount() - errorsBefore_; }
 
     engine::Engine app{{}};
     engine::Scene& scene = app.scene;
+
+private:
+    const int errorsBefore_ = engine::ErrorCount();
 };

@@ -9,11 +9,16 @@
 #include "Home.h"
 #include "Script.h"
 #include "content/scenes/Scenes.h"
+#include "game/frontend/Launch.h"
 
-/// The whole game, for tests that play touch scripts and then look at more than a script can.
+/// The whole game as a fresh launch finds it, for tests that play touch scripts and then look at more than a
+/// script can.
 class PlayTest : public testing::Test {
 protected:
-    PlayTest() { content::DefineScenes(scene); }
+    PlayTest() {
+        game::ForgetEarlierLaunches();
+        content::DefineScenes(scene);
+    }
 
     /// Throws when a line does not hold.
     void Play(const std::string& script) {

@@ -11,7 +11,7 @@
 #include "Script.h"
 #include "content/scenes/Scenes.h"
 #include "game/common/Slots.h"
-#include "game/impacts/Score.h"
+#include "game/frontend/Launch.h"
 
 namespace bench {
 
@@ -50,8 +50,8 @@ Game::Game(int streak, int scene) : app(home.Settle({})) {
     for (int slot = kFirstUnlock; slot <= kLastUnlock; ++slot) {
         if (slot != kSkeetball) start += fmt::format("slot {} 2\n", slot);
     }
-    // The stored streak is otherwise applied only once in a process.
-    game::Score::startWithStreak = 0;
+    // Otherwise the stored streak is applied only once in a process.
+    game::ForgetEarlierLaunches();
     Play(start + fmt::format("start {}\nwait 1", scene));
 }
 

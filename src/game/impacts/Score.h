@@ -23,13 +23,15 @@ public:
 
     /// Trick numbers and scoring ids lie below this.
     static constexpr int kNameCount = 93;
+    /// The pace of play until a court's score sets its own.
+    static constexpr float kGameTimeScale = 1.2f;
 
     /// Made dunks in a row. The two change together, and may be -1 until the next court starts.
     static inline int dunkStreak = 0;
     static inline int dunksInARow = 0;
     static inline float highScore = 0;
     static inline int camMode = 0;  ///< 1 main camera, 0 side camera.
-    static inline float gameTimeScale = 1.2f;
+    static inline float gameTimeScale = kGameTimeScale;
     static inline int startWithStreak = 0;  ///< 1 once the stored starting streak has been applied.
     static inline Ref<Score> scoreScript;
 
@@ -80,7 +82,7 @@ public:
         std::vector<int>(29);  ///< Only its length counts: it ends the scans of the slots.
     std::vector<std::string> unlockStrings = std::vector<std::string>(29);  ///< By slot.
     float unlockWait = 9;  ///< Seconds that an unlock panel shows.
-    float timeScaleInfo = 1.2f;
+    float timeScaleInfo = kGameTimeScale;
     int amountToAddToHeightHelp = 5;
     float xStart = -26.91f, zStart = 0;
     bool tutorial = true;  ///< Until `SetStart` finds the tutorial done.

@@ -1,11 +1,11 @@
 #include "content/arena/Hoop.h"
 #include "engine/render/DrawList.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 namespace {
 
-using HoopModel = EngineTest;
+using HoopModel = GameTest;
 
 TEST_F(HoopModel, TheNetGivesWayToTheBallAndSettles) {
     const Hoop hoop = BuildHoop(scene);

@@ -7,7 +7,7 @@
 #include "content/athlete/SlamCue.h"
 #include "content/athlete/clips/Clips.h"
 #include "engine/animation/Animator.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace content;
 using testing::ElementsAre;
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 namespace {
 
 /// The athlete with a ball that obeys the clips' events, and nothing else of the game.
-class MotionTest : public EngineTest {
+class MotionTest : public GameTest {
 protected:
     MotionTest() {
         for (const char* name : {"StartRunFromAnim", "RunJumpCurve"})

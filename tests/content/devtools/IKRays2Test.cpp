@@ -10,7 +10,7 @@
 #include "game/player/IKControl.h"
 #include "game/player/IKRays.h"
 #include "game/player/PlayerState.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace content;
 
@@ -18,7 +18,7 @@ namespace {
 
 /// The real court with the older controller in place of the present one, and the athlete held in `onRim`,
 /// the one state in which it is left standing.
-class IKRays2Test : public EngineTest {
+class IKRays2Test : public GameTest {
 protected:
     IKRays2Test() {
         Prefs().SetInt(slots::Key(slots::kTutorialDone), 1);

@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "Script.h"
 #include "content/scenes/Scenes.h"
+#include "game/frontend/Launch.h"
 
 namespace engine {
 namespace {
@@ -60,13 +61,15 @@ std::size_t Fingerprint(std::uint64_t seed, bool drawn) {
     return hash;
 }
 
-/// The game keeps its streak for as long as the process lives, so each run gets a process of its own.
+/// Each run gets a process of its own, so that what is made once per process is made again, and starts as a
+/// launch does, whatever earlier tests left in the statics.
 std::size_t FingerprintOfALaunch(std::uint64_t seed, bool drawn) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const pid_t child = fork();
     if (child == 0) {
         [&]() noexcept {
+            game::ForgetEarlierLaunches();
             const std::size_t hash = Fingerprint(seed, drawn);
             _exit(write(ends[1], &hash, sizeof hash) < 0);
         }();

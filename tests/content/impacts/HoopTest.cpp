@@ -12,14 +12,14 @@
 #include "game/player/RunOnCurve.h"
 #include "game/replay/InstantReplayButton.h"
 #include "game/replay/Recorder.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace content;
 
 namespace {
 
 /// The real court, with the athlete put wherever a test needs it.
-class HoopTest : public EngineTest {
+class HoopTest : public GameTest {
 protected:
     HoopTest() {
         Prefs().SetInt(slots::Key(slots::kTutorialDone), 1);

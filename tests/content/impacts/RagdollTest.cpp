@@ -3,7 +3,7 @@
 #include "engine/math/Random.h"
 #include "game/common/Bodies.h"
 #include "game/impacts/RagdollScript.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace content;
 
@@ -14,7 +14,7 @@ constexpr float kWidestGap = 0.5f;
 constexpr float kDeepestDent = 0.5f;
 
 /// The ragdoll alone on the arena's floor.
-class RagdollTest : public EngineTest {
+class RagdollTest : public GameTest {
 protected:
     void LetGoAt(Vec3 position, Quat rotation) {
         SetTimeScale(1.2f);

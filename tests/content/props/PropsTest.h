@@ -11,12 +11,12 @@
 #include "game/player/PlayerState.h"
 #include "game/props/PropKinds.h"
 #include "game/props/PropMove.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 
 /// A bare floor with the prop editor, seen from the front and above, and fingers to work it with.
-class PropsTest : public EngineTest {
+class PropsTest : public GameTest {
 protected:
     /// Loads the floor with these props in a row along x, 40 apart, the first at 0.
     void Stand(const std::vector<PropType>& types) {

@@ -40,7 +40,7 @@ TEST_F(StackingTest, EveryKindIsKnownByNameAndStacksOnAndUnderAChair) {
         DragOnto(*props[1], *props[0]);
         ExpectOn(*props[1], type, *props[0]);
     }
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(StackingTest, AFastFingerKnocksNothingAskew) {

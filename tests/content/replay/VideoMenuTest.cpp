@@ -4,13 +4,13 @@
 #include "Script.h"
 #include "content/scenes/Scenes.h"
 #include "game/frontend/RecordClipvex.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
 /// A short replay on a device that cannot capture, so that the menu drives the replay alone.
-class VideoMenuTest : public EngineTest {
+class VideoMenuTest : public GameTest {
 protected:
     VideoMenuTest() {
         content::DefineScenes(scene);

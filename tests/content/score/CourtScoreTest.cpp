@@ -12,12 +12,12 @@
 #include "game/impacts/Score.h"
 #include "game/impacts/ScoringIds.h"
 #include "game/replay/Recorder.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 namespace {
 
-class CourtScoreTest : public EngineTest {
+class CourtScoreTest : public GameTest {
 protected:
     CourtScoreTest() {
         prefs.AssignSavePref(slots::kTutorialDone, 1);

@@ -19,13 +19,13 @@
 #include "game/replay/FollowTargetFromHere.h"
 #include "game/replay/Recorder.h"
 #include "game/replay/SmoothLookFrame.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 namespace {
 
 /// The real court, with the new-ball control that it does not ship with.
-class NewBallOnCourt : public EngineTest {
+class NewBallOnCourt : public GameTest {
 protected:
     NewBallOnCourt() {
         Prefs().SetInt(slots::Key(slots::kTutorialDone), 1);

@@ -3,12 +3,12 @@
 #include "game/common/SceneIndices.h"
 #include "game/common/Slots.h"
 #include "game/frontend/ColorMode.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 namespace {
 
-class OutfitOnCourt : public EngineTest {
+class OutfitOnCourt : public GameTest {
 protected:
     OutfitOnCourt() {
         Prefs().SetInt(slots::Key(slots::kTutorialDone), 1);

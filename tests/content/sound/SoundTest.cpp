@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "game/frontend/HelpScreens.h"
 #include "game/frontend/MusicController.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace content {
 namespace {
 
-class SoundTest : public EngineTest {
+class SoundTest : public GameTest {
 protected:
     std::vector<AudioSource*> SourcesOf(SoundSet set) {
         Object& object = scene.Create("Sounds");
@@ -43,7 +43,7 @@ TEST_F(SoundTest, EverySourceOfEverySetIsHeard) {
         for (AudioSource* source : sources)
             EXPECT_GT(LevelOf(*source, std::min(source->ClipLength(), 2.0f)), -45) << source->clip->Path();
     }
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SoundTest, SetsHaveTheIndicesThatTheRulesPlay) {
@@ -64,7 +64,7 @@ TEST_F(SoundTest, SongsLastAMinuteAndAreEquallyLoud) {
     EXPECT_LT(std::ranges::max(levels) - std::ranges::min(levels), 3);
 }
 
-class MusicTest : public EngineTest {
+class MusicTest : public GameTest {
 protected:
     void LoadCourt() {
         Load(

@@ -123,7 +123,7 @@ TEST_F(AudioTest, AMissingFileIsOneErrorAndSilence) {
     source.Play();
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(Errors(), 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "game/devtools/PointerScripts.h"
 #include "game/devtools/Probes.h"
 #include "game/devtools/SmoothLookAtCam.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -17,7 +17,7 @@ using testing::StartsWith;
 namespace {
 
 /// A camera 50 in front of the origin, looking at it.
-class DevScriptsTest : public EngineTest {
+class DevScriptsTest : public GameTest {
 protected:
     Object* At(Vec3 position) { return &scene.Create("point", position); }
     Object* Box(Vec3 position, const char* tag = "Untagged") {

@@ -2,12 +2,12 @@
 #include "engine/ui/Ui.h"
 #include "game/frontend/StartUp.h"
 #include "game/frontend/TandorAdsController.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class Adverts : public EngineTest {
+class Adverts : public GameTest {
 protected:
     Adverts() {
         scene.Define(scenes::kArena, [this](Scene& court) {
@@ -61,7 +61,7 @@ TEST_F(Adverts, AFailedAdvertIsAnErrorButStillLeadsToTheCourt) {
     LoadAdvertScene();
     ShowAdvert(kAdvertPlacement, [this](AdvertResult r) { scene.Find<EmptyScene2>()->HandleShowResult(r); });
     RunSeconds(1.1f);
-    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(scene.BuildIndex(), scenes::kArena);
 }
 

@@ -2,12 +2,12 @@
 #include "game/frontend/Restart.h"
 #include "game/frontend/SceneHelpers.h"
 #include "game/frontend/StartUp.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-using Housekeeping = EngineTest;
+using Housekeeping = GameTest;
 
 TEST_F(Housekeeping, MatchRotationCopiesTheWorldRotationWhateverTheParents) {
     auto& match = scene.Create("Match").Add<MatchRotation>();

@@ -4,12 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/impacts/CeilingFan.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class FollowersTest : public EngineTest {
+class FollowersTest : public GameTest {
 protected:
     float X() const { return me.Position().x; }
 

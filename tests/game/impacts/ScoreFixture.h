@@ -9,12 +9,12 @@
 #include "game/player/MoveOnCurve.h"
 #include "game/player/PlayerState.h"
 #include "game/replay/Recorder.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 
 /// A bare court with a live `Score`; what it talks to is there but switched off. Trick n is named "#n".
-class ScoreFixture : public EngineTest {
+class ScoreFixture : public GameTest {
 protected:
     ScoreFixture() { prefs.AssignSavePref(slots::kTutorialDone, 1); }
     /// The score stores its slots as it goes, through `prefs`.

@@ -5,12 +5,12 @@
 #include "engine/render/LineRenderer.h"
 #include "game/impacts/Rim.h"
 #include "game/player/MoveOnCurve.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class SceneHelpersTest : public EngineTest {
+class SceneHelpersTest : public GameTest {
 protected:
     Object* At(Vec3 position) { return &scene.Create("Point", position); }
 

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-using TrickTableTest = EngineTest;
+using TrickTableTest = GameTest;
 
 constexpr int kNoRow = -1;
 

@@ -19,7 +19,7 @@ float AngleOff(const Object& camera, const Object& target) {
 }
 
 /// The game camera, framing a body that stands 100 in front of what it looks at.
-class GameCamera : public EngineTest {
+class GameCamera : public GameTest {
 protected:
     GameCamera() {
         view.followTargetFromHere = &camera.Add<FollowTargetFromHere>();
