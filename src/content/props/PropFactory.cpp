@@ -201,8 +201,8 @@ Asset MakeAsset(PropModel model) {
 
 const Asset& AssetOf(PropType type) {
     static std::map<PropType, Asset> assets;
-    if (!assets.contains(type)) assets.emplace(type, MakeAsset(RecipeOf(type).model()));
-    return assets.at(type);
+    if (const auto made = assets.find(type); made != assets.end()) return made->second;
+    return assets.emplace(type, MakeAsset(RecipeOf(type).model())).first->second;
 }
 
 BoxCollider& AddTriggerBox(const Build& build, float margin) {

@@ -61,8 +61,8 @@ Texture Draw(const Shape& shape) {
 
 const Texture& PropIcon(PropType type) {
     static std::map<PropType, Texture> icons;
-    if (!icons.contains(type)) icons.emplace(type, Draw(Posed(ModelOf(type))));
-    return icons.at(type);
+    if (const auto made = icons.find(type); made != icons.end()) return made->second;
+    return icons.emplace(type, Draw(Posed(ModelOf(type)))).first->second;
 }
 
 }  // namespace content

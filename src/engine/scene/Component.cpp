@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -36,6 +38,21 @@ std::string_view Component::FirstUnset(std::string_view names, std::initializer_
         const std::string_view name = names.substr(0, names.find(','));
         if (!isSet) return name;
         names.remove_prefix(name.size());
+    }
+    return {};
+}
+
+std::string Component::FirstBadIndex(std::initializer_list<IndexCheck> checks) {
+    for (const IndexCheck& check : checks) {
+        if (check.isTable) {
+            if (check.value < check.limit)
+                return fmt::format("{} with {} entries, where it needs {}", check.name, check.value,
+                                   check.limit);
+        } else if (check.value < 0 || check.value >= check.limit) {
+            return check.limit > 0
+                       ? fmt::format("{} at {}, outside 0 to {}", check.name, check.value, check.limit - 1)
+                       : fmt::format("{} at {}, where its table is empty", check.name, check.value);
+        }
     }
     return {};
 }

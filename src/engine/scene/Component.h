@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/Fwd.h"
@@ -62,6 +64,9 @@ public:
 
     /// The first required reference that is unset, or nothing. Written by `REQUIRED_REFERENCES`.
     virtual std::string_view MissingReference() const { return {}; }
+    /// What is wrong with the first field that indexes a table it is outside of, or with the first table that
+    /// is too short, or nothing. Written by `CHECKED_INDICES`; asked only once the references are set.
+    virtual std::string BadIndex() const { return {}; }
 
 protected:
     /// The name, out of the comma-separated `names`, of the first flag in `set` that is false.
@@ -69,6 +74,21 @@ protected:
     template <class... References>
     static std::string_view FirstNull(std::string_view names, const References&... references) {
         return FirstUnset(names, {static_cast<bool>(references)...});
+    }
+    /// One entry of `CHECKED_INDICES`: a field that must be below a table's length, or a table that must
+    /// hold at least so many entries.
+    struct IndexCheck {
+        std::string_view name;
+        long long value;  ///< The index, or the table's length.
+        long long limit;  ///< The table's length, or the least length.
+        bool isTable = false;
+    };
+    static std::string FirstBadIndex(std::initializer_list<IndexCheck> checks);
+    static IndexCheck IndexInto(std::string_view field, long long index, long long length) {
+        return {field, index, length};
+    }
+    static IndexCheck AtLeast(std::string_view table, long long length, long long count) {
+        return {table, length, count, true};
     }
 
 private:
@@ -94,3 +114,13 @@ private:
     std::string_view MissingReference() const override { \
         return FirstNull(#__VA_ARGS__, __VA_ARGS__);     \
     }
+
+/// Lists, in a component's class, the indices that the scene sets and the tables that the rules index, as
+/// `INDEX_INTO(field, length)` and `AT_LEAST(table, count)`. One that does not hold stops the scene's load,
+/// in the same way as an unset required reference.
+#define CHECKED_INDICES(...)                 \
+    std::string BadIndex() const override {  \
+        return FirstBadIndex({__VA_ARGS__}); \
+    }
+#define INDEX_INTO(field, length) IndexInto(#field, field, length)
+#define AT_LEAST(table, count) AtLeast(#table, std::size(table), count)

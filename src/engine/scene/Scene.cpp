@@ -21,9 +21,14 @@ std::string ClassName(const Component& component) {
 void CheckWiring(const Component& component) {
     if (!component.IsEnabled()) return;
     const std::string_view missing = component.MissingReference();
-    if (missing.empty()) return;
-    throw SceneError(
-        fmt::format("{} on \"{}\" needs its {} set", ClassName(component), component.Owner().name, missing));
+    if (!missing.empty()) {
+        throw SceneError(fmt::format("{} on \"{}\" needs its {} set", ClassName(component),
+                                     component.Owner().name, missing));
+    }
+    const std::string bad = component.BadIndex();
+    if (!bad.empty())
+        throw SceneError(
+            fmt::format("{} on \"{}\" has its {}", ClassName(component), component.Owner().name, bad));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ public:
     virtual ~SceneSystem() = default;
 };
 
-/// A scene could not be loaded: it does not exist, or a required reference is unset.
+/// A scene could not be loaded: it does not exist, a required reference is unset, or an index is outside its
+/// table.
 class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

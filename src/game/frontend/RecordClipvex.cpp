@@ -4,6 +4,7 @@
 #include "engine/services/VideoCapture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/common/Entry.h"
 #include "game/common/Objects.h"
 #include "game/common/UiLayout.h"
 #include "game/replay/Recorder.h"
@@ -17,8 +18,6 @@ constexpr float kMenuDelay = 1;
 constexpr float kResumeDelay = 1.5f;
 constexpr float kStartNoteDelay = 1;
 constexpr float kNoticeSeconds = 10;
-
-constexpr int kSizedButtonCounts = 4;
 
 constexpr std::string_view kPendingStep = "PendingStep";
 constexpr std::string_view kNotice = "Notice";
@@ -60,7 +59,8 @@ void _RecordClipvex::ShowMenu(bool paused) {
 void _RecordClipvex::ArrangeButtons() {
     const int shown = CloseUp(buttons, buttonPlaces);
     const int size = shown >= 1 && shown <= kSizedButtonCounts ? shown - 1 : kSizedButtonCounts;
-    menuBackdrop->Owner().Get<UiRect>()->SetSize(menuWindowSizes.at(size));
+    if (const Vec2* sized = EntryOf(menuWindowSizes, size, "Video menu size"))
+        menuBackdrop->Owner().Get<UiRect>()->SetSize(*sized);
 }
 
 void _RecordClipvex::CloseMenu() {

@@ -12,6 +12,8 @@ class Recorder;
 class _RecordClipvex : public Component {
 public:
     static constexpr float kCountdownSeconds = 6;
+    /// The numbers of shown buttons that have a size of menu of their own, from one.
+    static constexpr int kSizedButtonCounts = 4;
 
     Recorder* recorder = nullptr;
     bool menuTest = false;  ///< For development: the menu works where nothing can be captured.
@@ -49,6 +51,7 @@ public:
                         resumeRecording, editRecording, shareRecording, fullScreenButton, notSupported,
                         recordClipvexButton, menuBackdrop, screenControlsTop, screenControlsBottom,
                         screenControlsFSButton, savedNotice, savedText, failureText)
+    CHECKED_INDICES(AT_LEAST(buttonPlaces, buttons.size()), AT_LEAST(menuWindowSizes, kSizedButtonCounts + 1))
 
     void OpenMenu();
     void CloseMenu();

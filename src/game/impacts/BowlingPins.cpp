@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "game/common/Entry.h"
 #include "game/common/Tags.h"
 #include "game/impacts/Score.h"
 #include "game/impacts/ScoringIds.h"
@@ -36,7 +37,9 @@ void BowlingPinCheck::OnTriggerEnter(Collider& other) {
     const bool ground = other.Owner().HasTag(tags::kFloor) || other.Owner().HasTag(tags::kStadium);
     if (!ground || !coll->IsEnabled() || Recorder::Watching()) return;
     coll->SetEnabled(false);
-    bowlingPins->pins.at(Id) = 1;
+    int* pin = EntryOf(bowlingPins->pins, Id, "BowlingPinCheck.Id");
+    if (!pin) return;
+    *pin = 1;
     bowlingPins->CheckPins();
 }
 

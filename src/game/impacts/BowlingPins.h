@@ -25,9 +25,9 @@ class BowlingPinCheck : public Component {
 public:
     BowlingPins* bowlingPins = nullptr;
     Collider* coll = nullptr;
-    REQUIRED_REFERENCES(bowlingPins, coll)
-
     int Id = 0;  ///< Its index in the set's `pins`.
+    REQUIRED_REFERENCES(bowlingPins, coll)
+    CHECKED_INDICES(INDEX_INTO(Id, bowlingPins->pins.size()))
 
     void OnTriggerEnter(Collider& other) override;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/services/Preferences.h"
+#include "game/common/Entry.h"
 
 namespace game {
 namespace {
@@ -20,12 +21,16 @@ PlayerPrefScript::PlayerPrefScript() {
 }
 
 int PlayerPrefScript::GetPref(int id) const {
-    return Prefs().GetInt(prefNames.at(id));
+    const std::string* name = EntryOf(prefNames, id, "Preference slot");
+    return name ? Prefs().GetInt(*name) : 0;
 }
 
 void PlayerPrefScript::AssignSavePref(int id, int setTo) {
-    prefNums.at(id) = setTo;
-    Prefs().SetInt(prefNames[id], setTo);
+    const std::string* name = EntryOf(prefNames, id, "Preference slot");
+    int* written = name ? EntryOf(prefNums, id, "Preference slot") : nullptr;
+    if (!written) return;
+    *written = setTo;
+    Prefs().SetInt(*name, setTo);
     Prefs().Save();
 }
 
@@ -36,9 +41,9 @@ void PlayerPrefScript::CountUp(int id) {
 // Like every integer, each value of a reset or of a colour set is saved as soon as it is written.
 
 void PlayerPrefScript::ResetAllSlots() {
-    for (std::size_t slot = 0; slot < prefNums.size(); ++slot) {
+    for (std::size_t slot = 0; slot < std::min(prefNums.size(), prefNames.size()); ++slot) {
         prefNums[slot] = 0;
-        Prefs().SetInt(prefNames.at(slot), 0);
+        Prefs().SetInt(prefNames[slot], 0);
         Prefs().Save();
     }
 }
@@ -46,13 +51,16 @@ void PlayerPrefScript::ResetAllSlots() {
 void PlayerPrefScript::AssignSaveColors(std::vector<int> colorsToSave) {
     colorSet = std::move(colorsToSave);
     for (std::size_t i = 0; i < colorSet.size(); ++i) {
-        Prefs().SetInt(playerColorArray.at(i), colorSet[i]);
+        const std::string* name = EntryOf(playerColorArray, static_cast<long long>(i), "Outfit colour value");
+        if (!name) break;
+        Prefs().SetInt(*name, colorSet[i]);
         Prefs().Save();
     }
 }
 
 const std::vector<int>& PlayerPrefScript::GetColors() {
-    for (std::size_t i = 0; i < colorSet.size(); ++i) colorSet[i] = Prefs().GetInt(playerColorArray.at(i));
+    for (std::size_t i = 0; i < std::min(colorSet.size(), playerColorArray.size()); ++i)
+        colorSet[i] = Prefs().GetInt(playerColorArray[i]);
     return colorSet;
 }
 

@@ -23,7 +23,11 @@ public:
     std::vector<std::string> playerColorArray;
     std::vector<int> colorSet = std::vector<int>(kColorValues);  ///< Red, green, blue, alpha of each part.
     std::vector<std::string> savedCursorPositions;               ///< Keys of x, then y, of each part.
+    CHECKED_INDICES(AT_LEAST(prefNames, slots::kCount), AT_LEAST(prefNums, slots::kCount),
+                    AT_LEAST(playerColorArray, kColorValues),
+                    AT_LEAST(savedCursorPositions, 2 * kOutfitParts))
 
+    /// A slot that does not exist reads 0 and takes nothing, after an error line.
     int GetPref(int id) const;
     void AssignSavePref(int id, int setTo);
     /// Adds 1 to a counting slot, whatever it holds.

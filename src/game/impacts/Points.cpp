@@ -7,6 +7,7 @@
 #include "engine/ui/UiAnimation.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/common/Entry.h"
 
 namespace game {
 namespace {
@@ -25,15 +26,18 @@ void Points::GetPoints(int amount, Vec3 place) {
     const auto idle = std::find_if(pointsPool.begin(), pointsPool.end(),
                                    [](const Object* points) { return !points->IsActiveSelf(); });
     if (idle == pointsPool.end()) return;
-    (*idle)->GetInChildren<PointMove>(/*includeInactive=*/true)->Placement(amount, place);
-    (*idle)->SetActive(true);
+    if ((*idle)->GetInChildren<PointMove>(/*includeInactive=*/true)->Placement(amount, place))
+        (*idle)->SetActive(true);
 }
 
-void PointMove::Placement(int amount, Vec3 place) {
-    value->SetText(amounts.at(amount));
+bool PointMove::Placement(int amount, Vec3 place) {
+    const std::string* text = EntryOf(amounts, amount, "Pop-up");
+    if (!text) return false;
+    value->SetText(*text);
     const Camera* camera = mainCam && !sideCam->IsEnabled() ? mainCam : sideCam;
     const Vec2 beside = Vec2(camera->WorldToScreenPoint(place)) + Vec2(offsetter, 0);
     point->SetPosition({glm::clamp(beside, kLowestStart * ScreenSize(), kHighestStart * ScreenSize()), 0});
+    return true;
 }
 
 void PointMove::OnEnable() {

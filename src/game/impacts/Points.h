@@ -9,6 +9,9 @@ namespace game {
 /// The pool of score pop-ups.
 class Points : public Component {
 public:
+    /// The texts that a pop-up can show, from "+10" to "+5000".
+    static constexpr int kPopUps = 17;
+
     /// Inactive at the start; each carries a `PointMove` on itself or on a child.
     std::vector<Object*> pointsPool;
 
@@ -29,9 +32,10 @@ public:
     Camera* sideCam = nullptr;
     Camera* mainCam = nullptr;  ///< Projects the hit instead while the side camera is off.
     UiAnimation* spin = nullptr;
+    std::vector<std::string> amounts;  ///< By pop-up.
     REQUIRED_REFERENCES(point, floater, value, sideCam, spin)
+    CHECKED_INDICES(AT_LEAST(amounts, Points::kPopUps))
 
-    std::vector<std::string> amounts;
     float spinHeight = 0;
     float percent = 0;
     float offsetter = 10;  ///< Sideways shift of the next placement, in pixels.
@@ -40,7 +44,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Placement(int amount, Vec3 place);
+    /// False, after an error line, when there is no such text.
+    bool Placement(int amount, Vec3 place);
     /// Moves the next placement to the other side of its hit.
     void Mover();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/services/VideoCapture.h"
 #include "engine/ui/UiText.h"
+#include "game/common/Entry.h"
 #include "game/impacts/FlopCollider.h"
 #include "game/impacts/PlayerPrefScript.h"
 #include "game/player/MoveOnCurve.h"
@@ -98,7 +99,9 @@ Routine Score::Scoring() {
 void Score::AddToTrickList(int number) {
     if (Recorder::Watching()) return;
 
-    std::string& name = trickNames.at(number);
+    std::string* entry = EntryOf(trickNames, number, "Trick number");
+    if (!entry) return;
+    std::string& name = *entry;
     switch (number) {
         case kClockwise: name = "Clockwise " + Whole(cwTwist * 360); break;
         case kCounterclockwise: name = "Counterclockwise " + Whole(ccwTwist * 360); break;

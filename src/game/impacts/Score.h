@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/Common.h"
+#include "game/common/Slots.h"
 #include "game/common/SoundHolder.h"
 
 namespace game {
@@ -60,6 +61,7 @@ public:
     REQUIRED_REFERENCES(state, replay, points, pPrefs, moveOnCurve, bBall, player, hoop, LineDrawCamFocus,
                         height, streak, score, highScoreTxt, dunkNameTxt, unlockText, unlockUIDisplay,
                         newHighScore, restartReminder, instantReplayReminder, shareVidReminder)
+    CHECKED_INDICES(AT_LEAST(trickNames, kNameCount), AT_LEAST(unlockStrings, slots::kLastUnlock + 1))
 
     // The run
     float scoreCalc = 0;  ///< The points on top of height times streak.
@@ -95,7 +97,8 @@ public:
     SoundHolder sounds;
 
     static Score* GetScoreScript() { return scoreScript; }
-    /// The objects that a slot from 8 to 28 unlocks.
+    /// The objects that a slot from 8 to 28 unlocks. For any other slot, after an error line, an empty group
+    /// that nothing reads.
     Group& UnlockGroup(int slot);
 
     void OnEnable() override;
@@ -138,6 +141,8 @@ private:
     Routine ShowReminder(Object* reminder);
     Routine ShowPanel(Object* panel, void (Score::*playSound)());
     Routine ShowUnlock(int id);
+
+    Group noGroup_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/ui/UiText.h"
+#include "game/common/Entry.h"
 #include "game/common/Objects.h"
 #include "game/frontend/HelpScreens.h"
 #include "game/impacts/PlayerPrefScript.h"
@@ -73,7 +74,11 @@ constexpr int kHighestScore = 2'000'000'000;
 }  // namespace
 
 Score::Group& Score::UnlockGroup(int slot) {
-    return this->*kUnlockables.at(slot - slots::kFirstUnlock).group;
+    if (slot >= slots::kFirstUnlock && slot <= slots::kLastUnlock)
+        return this->*kUnlockables[slot - slots::kFirstUnlock].group;
+    LogError("Unlock slot {} is outside {} to {}", slot, slots::kFirstUnlock, slots::kLastUnlock);
+    noGroup_.clear();
+    return noGroup_;
 }
 
 void Score::GetPrefs() {
@@ -207,7 +212,7 @@ Routine Score::ShowPanel(Object* panel, void (Score::*playSound)()) {
 }
 
 Routine Score::ShowUnlock(int id) {
-    unlockText->SetText(unlockStrings.at(id));
+    if (const std::string* text = EntryOf(unlockStrings, id, "Unlock slot")) unlockText->SetText(*text);
     unlockUIDisplay->SetActive(true);
     PlayUnlockSound();
     co_await Seconds(unlockWait);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "game/impacts/PlayerPrefScript.h"
@@ -57,6 +58,9 @@ constexpr auto kRewards = std::to_array<Reward>({
     {200, 7},                           // 80
     {100, 4},                           // 81 to 92
 });
+static_assert(scoring::kLast < Score::kNameCount, "every scoring id is named");
+static_assert(std::ranges::all_of(kRewards, [](const Reward& r) { return r.popUp < Points::kPopUps; }),
+              "every pop-up has its text");
 
 const Reward& RewardOf(int id) {
     return kRewards[std::min<std::size_t>(id - scoring::kFirst, kRewards.size() - 1)];

@@ -22,12 +22,13 @@ public:
 class ColliderStateChange : public Component {
 public:
     /// The values of `pos`.
-    enum Position { kFront, kLeftSide, kTop, kBack, kRightSide, kBackTop };
+    enum Position { kFront, kLeftSide, kTop, kBack, kRightSide, kBackTop, kPositions };
 
     LeftHandState* lHandState = nullptr;
     RightHandState* rHandState = nullptr;
     int pos = kFront;
     REQUIRED_REFERENCES(lHandState, rHandState)
+    CHECKED_INDICES(INDEX_INTO(pos, kPositions))
 
     void OnTriggerEnter(Collider& other) override;
 };

@@ -53,6 +53,7 @@ public:
     std::vector<Object*> customOptions;
     std::vector<Vec3> buttonPos;
     REQUIRED_REFERENCES(sideCamera, plus, minus)
+    CHECKED_INDICES(AT_LEAST(buttonPos, customOptions.size()))
 
     void Clicked();
     /// Closes up the visible options.

@@ -64,6 +64,19 @@ struct Needy : Component {
     REQUIRED_REFERENCES(hoop, ball)
 };
 
+struct Rows : Component {
+    std::vector<int> rows = std::vector<int>(3);
+};
+
+/// Its row is in a table of another component, and its own table needs two entries.
+struct Indexed : Component {
+    Rows* table = nullptr;
+    int row = 0;
+    std::vector<int> pair = std::vector<int>(2);
+    REQUIRED_REFERENCES(table)
+    CHECKED_INDICES(INDEX_INTO(row, table->rows.size()), AT_LEAST(pair, 2))
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { scene.Close(); }
@@ -148,6 +161,41 @@ TEST_F(SceneTest, AnUnsetReferenceStopsTheLoadByName) {
         Load([](Scene& s) { s.Create("Court").Add<Needy>().hoop = &s.Create("Hoop"); });
     };
     EXPECT_THAT(load, testing::ThrowsMessage<SceneError>(testing::ContainsRegex("Needy.*Court.*ball")));
+}
+
+TEST_F(SceneTest, AnIndexOutsideItsTableStopsTheLoadByName) {
+    const struct {
+        int row, rows, pair;
+        bool wired, enabled;
+        const char* error;  ///< Empty: it loads.
+    } cases[] = {
+        {2, 3, 2, true, true, ""},
+        {3, 3, 2, true, true, "Indexed on \"Court\" has its row at 3, outside 0 to 2"},
+        {-1, 3, 2, true, true, "row at -1, outside 0 to 2"},
+        {0, 0, 2, true, true, "row at 0, where its table is empty"},
+        {0, 3, 1, true, true, "Indexed on \"Court\" has its pair with 1 entries, where it needs 2"},
+        {9, 3, 2, false, true, "needs its table set"},
+        {9, 3, 2, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const auto load = [&] {
+            Load([&](Scene& s) {
+                Indexed& indexed = s.Create("Court").Add<Indexed>();
+                Rows& rows = s.Create("Table").Add<Rows>();
+                rows.rows.resize(c.rows);
+                indexed.table = c.wired ? &rows : nullptr;
+                indexed.row = c.row;
+                indexed.pair.resize(c.pair);
+                indexed.SetEnabled(c.enabled);
+            });
+        };
+        if (*c.error) {
+            EXPECT_THAT(load, testing::ThrowsMessage<SceneError>(testing::HasSubstr(c.error)));
+        } else {
+            EXPECT_NO_THROW(load());
+        }
+    }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndScaleIsInherited) {

@@ -35,7 +35,6 @@ protected:
     PlayerPrefScript prefs;
     Score* score = nullptr;
 
-private:
     template <class T>
     T* Idle() {
         T& component = scene.Create("Idle").Add<T>();
@@ -43,6 +42,7 @@ private:
         return &component;
     }
 
+    /// The court's score and what it needs, with trick n named "#n".
     void Build() {
         Score& s = *(score = &scene.Create("Score").Add<Score>());
         s.state = Idle<PlayerState>();
