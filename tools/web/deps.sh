@@ -25,8 +25,11 @@ export NODE_PATH
 # (exceptions or not, WebGL 2, ...) is already in; a cache of our own would only build them all again.
 unset EM_CACHE
 export CFLAGS="-O2" CXXFLAGS="-O2" LDFLAGS=""
+# CMake runs its configure-time test programs (type sizes, say) under node. emcmake's choice of flags is one that
+# this node refuses, and this node's fetch is what emscripten's loader then tries on a file path: turn it off.
 cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
-              "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_LIBDIR=lib)
+              "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_LIBDIR=lib
+              "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch")
 
 note() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
 
@@ -261,9 +264,10 @@ build_flac() {
 }
 
 build_opus() {
-    # Likewise Opus.
-    cmake_build -DOPUS_BUILD_PROGRAMS=OFF -DOPUS_BUILD_TESTING=OFF -DOPUS_STACK_PROTECTOR=OFF \
-        -DOPUS_INSTALL_PKG_CONFIG_MODULE=ON -DOPUS_INSTALL_CMAKE_CONFIG_MODULE=ON
+    # Likewise Opus. Its release's CMake files miss one of their own, so it is built by its configure.
+    own_copy
+    configure_build --disable-doc --disable-extra-programs --disable-stack-protector --disable-asm \
+        --disable-rtcd --disable-intrinsics
 }
 
 build_libsndfile() {
@@ -277,17 +281,23 @@ build_openal_soft() {
     # thread, which a build without threads cannot have: the attempt throws, and OpenAL catches that and goes on
     # without one (the game asks for no events). So OpenAL is compiled to catch exceptions, and whatever links
     # it must link with catching on too, which its .pc file says.
+    # And <threads.h> declares C11's thread functions that only emscripten's threaded libc has: said to be
+    # missing, they leave OpenAL to keep its per-thread context in a POSIX key, which the plain libc has.
     local catching=-sDISABLE_EXCEPTION_CATCHING=0 backend backends=()
+    local flags="$catching -D__STDC_NO_THREADS__=1"
     for backend in PIPEWIRE PULSEAUDIO ALSA OSS SOLARIS SNDIO JACK PORTAUDIO WAVE SDL2 SDL3 OPENSL OBOE COREAUDIO; do
         backends+=("-DALSOFT_BACKEND_$backend=OFF")
     done
-    CFLAGS="$CFLAGS $catching" CXXFLAGS="$CXXFLAGS $catching" cmake_build -DLIBTYPE=STATIC -DHAVE_PTHREAD=OFF \
+    own_copy
+    patched openal-soft
+    CFLAGS="$CFLAGS $flags" CXXFLAGS="$CXXFLAGS $flags" cmake_build -DLIBTYPE=STATIC -DHAVE_PTHREAD=OFF \
         -DALSOFT_DLOPEN=OFF -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF -DALSOFT_INSTALL_CONFIG=OFF \
         -DALSOFT_INSTALL_HRTF_DATA=OFF -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF -DALSOFT_EMBED_HRTF_DATA=OFF \
         -DALSOFT_UPDATE_BUILD_VERSION=OFF -DALSOFT_RTKIT=OFF -DALSOFT_EAX=OFF -DALSOFT_CPUEXT_SSE=OFF \
         -DALSOFT_CPUEXT_SSE2=OFF -DALSOFT_CPUEXT_SSE3=OFF -DALSOFT_CPUEXT_SSE4_1=OFF -DALSOFT_CPUEXT_NEON=OFF \
         "${backends[@]}"
-    sed -i "s|^Libs: .*|& $catching|" "$prefix/lib/pkgconfig/openal.pc"
+    # emcc takes -lopenal for its own, JavaScript OpenAL, which has no loopback device: name the archive itself.
+    sed -i "s|^Libs: .*|Libs: \${libdir}/libopenal.a $catching|" "$prefix/lib/pkgconfig/openal.pc"
     check openal openal
 }
 
@@ -312,13 +322,13 @@ recipe_of() { # PACKAGE VERSION: the text whose hash names the package's layer
     for name in $(grep -o 'check [a-z0-9]*' <<<"$own" | cut -d' ' -f2); do
         cat "$checks/$name.cpp"
     done
-    for name in $(grep -o 'patched [a-z0-9]*' <<<"$own" | cut -d' ' -f2); do
+    for name in $(grep -o 'patched [a-z0-9-]*' <<<"$own" | cut -d' ' -f2); do
         cat "$here/patches/$name.patch"
     done
 }
 
 base_recipe() { # what every layer depends on
-    emcc --version | head -1
+    emcc --version 2>/dev/null | head -n 1
     printf '%s\n' "$CFLAGS" "${cmake_common[@]}" "$check_font"
     declare -f archive apt_for apt_index source_dir threadless
 }
