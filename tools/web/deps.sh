@@ -337,6 +337,9 @@ hash() { sha256sum | cut -c1-16; }
 
 main() {
     mkdir -p "$cache"
+    # One run at a time on a cache: another worktree's may be building the same layer.
+    exec 9>"$cache/.lock"
+    [ "$print_only" = 1 ] || flock 9
     local below="" chain layer="" package version suite
     chain=$(base_recipe | hash)
     while read -r package version suite; do
