@@ -41,7 +41,6 @@ int main() {
                 decoded.rate, packets, bytes);
     vorbis_block_clear(&block);
     vorbis_dsp_clear(&dsp);
-    return decoded.rate == 44100 && decoded.channels == 1 && packets > 10 && bytes > 500 && bytes < 44100
-               ? 0
-               : 1;
+    return decoded.rate == 44100 && decoded.channels == 1 && packets > 10 && bytes > 500 && bytes < 44100 ? 0
+                                                                                                          : 1;
 }
