@@ -85,7 +85,7 @@ bool Window::IsMinimised() const {
     // The game is landscape only: held in portrait, the page shows why it waits.
     EmscriptenVisibilityChangeEvent visibility{};
     emscripten_get_visibility_status(&visibility);
-    return visibility.hidden || Size().y > Size().x;
+    return visibility.hidden || Size().y >= Size().x;
 }
 
 void Window::Present() {

@@ -1,0 +1,82 @@
+// Loads the page in an emulated phone, waits for the first frame, goes through the advert to the court,
+// taps the start button by touch and takes screenshots on the way; also held in portrait. Build first
+// (tools/web.sh). Screenshots go to build-web/screens, or the folder given.
+import {mkdirSync} from 'node:fs';
+import path from 'node:path';
+import {launchPhone, root, serveSite, value, waitForGame, waitForPlace} from './phone.mjs';
+
+const screens = path.resolve(process.argv[2] ?? path.join(root, 'build-web/screens'));
+mkdirSync(screens, {recursive: true});
+const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+const site = await serveSite();
+const phone = await launchPhone();
+const {page, cdp, touch} = phone;
+const shot = async (name) => page.screenshot({path: path.join(screens, `${name}.png`)});
+let failed = false;
+const check = (what, holds, seen) => {
+  console.log(`${holds ? 'ok  ' : 'FAIL'} ${what}${seen === undefined ? '' : `: ${seen}`}`);
+  failed ||= !holds;
+};
+
+try {
+  // What is downloaded before the first frame, as sent over the wire.
+  let bytes = 0;
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (event) => (bytes += event.encodedDataLength));
+
+  const loaded = Date.now();
+  await page.goto(site.url);
+  await waitForGame(page);
+  const firstFrame = Date.now() - loaded;
+  const before = bytes;
+  console.log(`first frame after ${(firstFrame / 1000).toFixed(2)} s, ${(before / 1e6).toFixed(2)} MB downloaded`);
+  check('the first frame comes before 10 MB are downloaded', before <= 10e6, `${(before / 1e6).toFixed(2)} MB`);
+  check('the start scene runs', (await value(page, 'scene')) === '0', await value(page, 'scene'));
+  await pause(0.5);
+  await shot('1-start');
+
+  const skip = await waitForPlace(page, 'advertSkip');
+  await pause(1);
+  await shot('2-advert');
+  await touch.tap(skip);
+
+  const start = await waitForPlace(page, 'startButton', 30);
+  check('the court is loaded', (await value(page, 'scene')) === '2', await value(page, 'scene'));
+  await pause(1);
+  await shot('3-court');
+  await touch.tap(start);
+  await pause(2);
+  check('the run has started', (await value(page, 'state')) !== 'idle', await value(page, 'state'));
+  await shot('4-run');
+
+  // Held in portrait, no frame runs; turned back, the game goes on where it was.
+  await page.setViewportSize({width: 390, height: 844});
+  await pause(0.5);
+  const portrait = await value(page, 'frames');
+  await pause(1);
+  check('no frame runs in portrait', (await value(page, 'frames')) === portrait, portrait);
+  await shot('5-portrait');
+  await page.setViewportSize({width: 844, height: 390});
+  await pause(1);
+  check('turned back, the game goes on', Number(await value(page, 'frames')) > Number(portrait));
+  await shot('6-back');
+
+  const frames = Number(await value(page, 'frames'));
+  await pause(2);
+  console.log(`${((Number(await value(page, 'frames')) - frames) / 2).toFixed(1)} game frames a second`);
+
+  const glErrors = phone.errors.filter((line) => /GL_|WebGL|gl[A-Z]/.test(line));
+  check('no GL errors on the console', glErrors.length === 0, glErrors.join(' | '));
+  if (phone.errors.length) console.log('console errors:\n  ' + phone.errors.join('\n  '));
+} catch (error) {
+  console.log(`FAIL ${error.message}`);
+  await shot('failure').catch(() => {});
+  if (phone.errors.length) console.log('console errors:\n  ' + phone.errors.join('\n  '));
+  failed = true;
+} finally {
+  await phone.close();
+  site.stop();
+}
+console.log(`screenshots in ${screens}`);
+process.exit(failed ? 1 : 0);
