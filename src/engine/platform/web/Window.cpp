@@ -36,7 +36,6 @@ EM_BOOL FitCanvas(int /*eventType*/, const void* /*event*/, void* /*userData*/) 
 Window::Window(const std::string& title, int width, int height, bool /*onScreen*/) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, kCanvas);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string{"the page has no canvas: "} + SDL_GetError());
 
     // WebGL 2 is OpenGL ES 3.
