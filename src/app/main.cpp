@@ -11,12 +11,12 @@
 int main() {
     try {
         // On the heap: in a page, the frames go on after main's stack is gone.
-        const auto app = std::make_unique<engine::Engine>(engine::EngineSettings{
-            .title = "Rimshot",
-            .window = true,
-            .seed = std::random_device{}(),
-            .preferencesFolder = engine::UserDataFolder("rimshot"),
-            .videosFolder = engine::UserVideosFolder()});
+        const auto app = std::make_unique<engine::Engine>(
+            engine::EngineSettings{.title = "Rimshot",
+                                   .window = true,
+                                   .seed = std::random_device{}(),
+                                   .preferencesFolder = engine::UserDataFolder("rimshot"),
+                                   .videosFolder = engine::UserVideosFolder()});
         content::DefineScenes(app->scene);
         app->scene.LoadNow(0);
         app->RunWindow();

@@ -41,11 +41,13 @@ try {
   await shot('2-advert');
   await touch.tap(skip);
 
-  const start = await waitForPlace(page, 'startButton', 30);
+  // A first launch starts the tutorial, which can be skipped.
+  const skipTutorial = await waitForPlace(page, 'skipTutorial', 30);
   check('the court is loaded', (await value(page, 'scene')) === '2', await value(page, 'scene'));
   await pause(1);
   await shot('3-court');
-  await touch.tap(start);
+  await touch.tap(skipTutorial);
+  await touch.tap(await waitForPlace(page, 'startButton'));
   await pause(2);
   check('the run has started', (await value(page, 'state')) !== 'idle', await value(page, 'state'));
   await shot('4-run');

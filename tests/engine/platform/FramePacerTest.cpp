@@ -67,9 +67,10 @@ TEST(FramePacer, KeepsSixtyFramesASecondOnADisplayOfAnyRate) {
         std::chrono::milliseconds drawing;
         int drawn;
     };
-    for (const Case& c : {Case{"60 Hz", 16667us, 0us, 0ms, 600}, Case{"60 Hz, unsteady", 16667us, 3000us, 0ms, 600},
-                          Case{"120 Hz", 8333us, 0us, 0ms, 600}, Case{"144 Hz", 6944us, 500us, 0ms, 600},
-                          Case{"30 Hz", 33333us, 0us, 0ms, 300}, Case{"60 Hz, slow drawing", 16667us, 0us, 40ms, 200}}) {
+    for (const Case& c :
+         {Case{"60 Hz", 16667us, 0us, 0ms, 600}, Case{"60 Hz, unsteady", 16667us, 3000us, 0ms, 600},
+          Case{"120 Hz", 8333us, 0us, 0ms, 600}, Case{"144 Hz", 6944us, 500us, 0ms, 600},
+          Case{"30 Hz", 33333us, 0us, 0ms, 300}, Case{"60 Hz, slow drawing", 16667us, 0us, 40ms, 200}}) {
         SCOPED_TRACE(c.display);
         FramePacer pacer;
         FramePacer::Time now{1h};

@@ -21,7 +21,8 @@ EM_BOOL FitCanvas(int /*eventType*/, const void* /*event*/, void* /*userData*/) 
     double width = 0, height = 0;
     emscripten_get_element_css_size(kCanvas, &width, &height);
     if (width <= 0 || height <= 0) return EM_FALSE;
-    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsWide / std::max(width, height));
+    const double ratio =
+        std::min(emscripten_get_device_pixel_ratio(), kMostPixelsWide / std::max(width, height));
     const int pixelsWide = static_cast<int>(std::lround(width * ratio));
     const int pixelsHigh = static_cast<int>(std::lround(height * ratio));
     int now[2] = {};
@@ -36,7 +37,8 @@ EM_BOOL FitCanvas(int /*eventType*/, const void* /*event*/, void* /*userData*/) 
 Window::Window(const std::string& title, int width, int height, bool /*onScreen*/) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string{"the page has no canvas: "} + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(std::string{"the page has no canvas: "} + SDL_GetError());
 
     // WebGL 2 is OpenGL ES 3.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -52,10 +54,9 @@ Window::Window(const std::string& title, int width, int height, bool /*onScreen*
     if (!context_) Fail(std::string{"this browser has no WebGL 2: "} + SDL_GetError());
 
     FitCanvas(0, nullptr, nullptr);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
-                                   [](int type, const EmscriptenUiEvent* event, void* data) {
-                                       return FitCanvas(type, event, data);
-                                   });
+    emscripten_set_resize_callback(
+        EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
+        [](int type, const EmscriptenUiEvent* event, void* data) { return FitCanvas(type, event, data); });
 }
 
 Window::~Window() {
