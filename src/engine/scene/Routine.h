@@ -10,6 +10,8 @@ namespace coro = std;
 }
 #else
 #include <experimental/coroutine>
+// clang 14 warns that later versions take coroutines from <coroutine> only; this library has no other yet.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace engine {
 namespace coro = std::experimental;
 }

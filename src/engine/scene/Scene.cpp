@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <cstdlib>
 
@@ -165,10 +164,6 @@ std::size_t Scene::NewSystemSlot() {
 void Scene::Install(std::size_t slot, std::unique_ptr<SceneSystem> system) {
     if (slot >= systems_.size()) systems_.resize(slot + 1);
     systems_[slot] = std::move(system);
-}
-
-void ReleaseUnusedMemory() {
-    malloc_trim(0);
 }
 
 }  // namespace engine

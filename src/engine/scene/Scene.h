@@ -122,7 +122,7 @@ private:
 /// The running engine's scene.
 Scene& ActiveScene();
 
-/// Hands memory that earlier scenes have freed back to the system. Cheap.
+/// Hands memory that earlier scenes have freed back to the system. Cheap. Defined by the platform.
 void ReleaseUnusedMemory();
 
 }  // namespace engine

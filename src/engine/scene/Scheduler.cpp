@@ -54,7 +54,7 @@ void Scheduler::Step(Task& task) {
         task.call();
         return;
     }
-    const Routine::Handle handle = task.routine->handle_;
+    Routine::Handle handle = task.routine->handle_;
     handle.resume();
     task.stopped |= handle.done();
 
