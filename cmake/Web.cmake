@@ -14,9 +14,8 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # Static libraries only, each with what it needs in turn.
 set(PKG_CONFIG_ARGN --static)
 
-# Exceptions are caught as on the desktop. SDL 2's headers, not emscripten's own SDL 1. The web's standard
-# library still has its coroutines under their old name, which the compiler warns of.
-add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
+# Exceptions are caught as on the desktop. SDL 2's headers, not emscripten's own SDL 1.
+add_compile_options(-fexceptions -sUSE_SDL=0)
 add_link_options(-fexceptions -sUSE_SDL=0)
 
 add_library(platform_libraries INTERFACE)
