@@ -64,9 +64,18 @@ try {
   check('turned back, the game goes on', Number(await value(page, 'frames')) > Number(portrait));
   await shot('6-back');
 
+  // The game keeps 60 frames a second of real time; the browser draws as many of them as it can.
   const frames = Number(await value(page, 'frames'));
-  await pause(2);
-  console.log(`${((Number(await value(page, 'frames')) - frames) / 2).toFixed(1)} game frames a second`);
+  const drawn = await page.evaluate(
+    () => new Promise((resolve) => {
+      let count = 0;
+      const end = performance.now() + 2000;
+      const tick = (now) => (now < end ? (++count, requestAnimationFrame(tick)) : resolve(count / 2));
+      requestAnimationFrame(tick);
+    }));
+  const ran = (Number(await value(page, 'frames')) - frames) / 2;
+  console.log(`${ran.toFixed(1)} game frames and ${drawn.toFixed(1)} animation frames a second`);
+  console.log(`wasm heap ${(await page.evaluate(() => Module.HEAP8.length) / 2 ** 20).toFixed(0)} MiB`);
 
   const glErrors = phone.errors.filter((line) => /GL_|WebGL|gl[A-Z]/.test(line));
   check('no GL errors on the console', glErrors.length === 0, glErrors.join(' | '));
