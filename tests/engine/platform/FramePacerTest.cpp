@@ -77,7 +77,7 @@ TEST(FramePacer, KeepsSixtyFramesASecondOnADisplayOfAnyRate) {
         Display(pacer, now, 1s, c.period, c.jitter, c.drawing);
         const Tally tally = Display(pacer, now, 10s, c.period, c.jitter, c.drawing);
         EXPECT_NEAR(tally.frames, 600, 6);
-        EXPECT_NEAR(tally.drawn, c.drawn, c.drawn / 50 + 2);
+        EXPECT_NEAR(tally.drawn, c.drawn, 0.02 * c.drawn + 2);
     }
 }
 
