@@ -32,7 +32,8 @@ try {
   const before = bytes;
   console.log(`first frame after ${(firstFrame / 1000).toFixed(2)} s, ${(before / 1e6).toFixed(2)} MB downloaded`);
   check('the first frame comes before 10 MB are downloaded', before <= 10e6, `${(before / 1e6).toFixed(2)} MB`);
-  check('the start scene runs', (await value(page, 'scene')) === '0', await value(page, 'scene'));
+  // The start scene hands over to the advert's within frames.
+  check('the game is starting', ['0', '1'].includes(await value(page, 'scene')), await value(page, 'scene'));
   await pause(0.5);
   await shot('1-start');
 
