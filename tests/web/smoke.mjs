@@ -65,6 +65,13 @@ try {
   check('turned back, the game goes on', Number(await value(page, 'frames')) > Number(portrait));
   await shot('6-back');
 
+  // A mouse works too: its click on the restart button reloads the court.
+  const loads = await value(page, 'loads');
+  const [x, y] = await waitForPlace(page, 'restartButton');
+  await page.mouse.click(x, y, {delay: 100});
+  await page.waitForFunction((before) => window.rimshot.value('loads') !== before, loads, {timeout: 20000});
+  check('a mouse click restarts the run', true);
+
   // The game keeps 60 frames a second of real time; the browser draws as many of them as it can.
   const frames = Number(await value(page, 'frames'));
   const drawn = await page.evaluate(
