@@ -37,7 +37,9 @@ port=${2:-8080}
 
 # nginx, as this user, from a configuration of its own in a folder that goes when it stops.
 run=$(mktemp -d)
-trap 'rm -rf "$run"' EXIT
+server=""
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server"; rm -rf "$run"' EXIT
+trap 'exit 0' INT TERM
 user_line=""
 [ "$(id -u)" = 0 ] && user_line="user root;"
 cat >"$run/nginx.conf" <<CONF
@@ -90,4 +92,6 @@ for address in $(hostname -I 2>/dev/null); do
     esac
 done
 echo "Ctrl-C stops the server."
-nginx -c "$run/nginx.conf" -p "$run" -e stderr
+nginx -c "$run/nginx.conf" -p "$run" -e stderr &
+server=$!
+wait "$server"
