@@ -52,6 +52,8 @@ Window::Window(const std::string& title, int width, int height, bool /*onScreen*
                                SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail(std::string{"this browser has no WebGL 2: "} + SDL_GetError());
+    // So that a software renderer is known by its name, and spared the smooth edges it cannot afford.
+    emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info");
 
     FitCanvas(0, nullptr, nullptr);
     emscripten_set_resize_callback(
