@@ -48,6 +48,10 @@ public:
     /// Runs one frame in real time: reads the window's events, waits for the frame's turn, and skips its
     /// drawing when the machine is behind. False once the player has quit.
     bool RunWindowFrame();
+    /// Runs the window's frames in real time until the player quits. In a page the browser calls the frames
+    /// and this never returns: nothing on the caller's stack is kept, so the engine must not be there, and
+    /// an error thrown by a frame ends the game with a line on the console.
+    void RunWindow();
     /// Draws the scene as it stands and writes it as a PNG. False when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
 

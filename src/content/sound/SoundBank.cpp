@@ -72,10 +72,10 @@ std::vector<Takes> TakesOf(SoundSet set) {
     return {};
 }
 
-AudioSource& AddSource(Object& object, const std::string& file, float volume) {
+AudioSource& AddSource(Object& object, const std::string& path, float volume) {
     static std::map<std::string, AudioClip> clips;
-    auto clip = clips.find(file);
-    if (clip == clips.end()) clip = clips.emplace(file, DataFile(file)).first;
+    auto clip = clips.find(path);
+    if (clip == clips.end()) clip = clips.emplace(path, path).first;
 
     AudioSource& source = object.Add<AudioSource>(clip->second);
     source.volume = volume;
@@ -83,9 +83,9 @@ AudioSource& AddSource(Object& object, const std::string& file, float volume) {
 }
 
 void AddMusic(Object& object) {
-    AddSource(object, "sounds/stands1.wav", kCrowdLoopVolume).loop = true;
+    AddSource(object, EffectFile("stands1"), kCrowdLoopVolume).loop = true;
     for (int song = 1; song <= kSongs; ++song)
-        AddSource(object, fmt::format("songs/{:02}.ogg", song), kSongVolume);
+        AddSource(object, DataFile(fmt::format("songs/{:02}.ogg", song)), kSongVolume);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void AddSounds(Object& object, SoundSet set) {
     if (set == SoundSet::music) AddMusic(object);
     for (const Takes& takes : TakesOf(set)) {
         for (int take = takes.first; take < takes.first + takes.count; ++take)
-            AddSource(object, fmt::format("sounds/{}{}.wav", takes.effect, take), takes.volume);
+            AddSource(object, EffectFile(fmt::format("{}{}", takes.effect, take)), takes.volume);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <utility>
+
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
@@ -8,11 +10,13 @@ namespace engine {
 double AudioClip::Length() const {
     if (!length_) {
         const SoundFile file(path_);
-        const bool playable = file.handle && file.info.channels <= 2;
-        if (!playable) LogError("Cannot play the sound {}", path_);
-        length_ = playable ? static_cast<double>(file.info.frames) / file.info.samplerate : 0;
+        if (file.handle && file.info.channels <= 2) {
+            length_ = static_cast<double>(file.info.frames) / file.info.samplerate;
+        } else if (!std::exchange(reported_, true)) {
+            LogError("Cannot play the sound {}", path_);
+        }
     }
-    return *length_;
+    return length_.value_or(0);
 }
 
 }  // namespace engine

@@ -9,5 +9,8 @@ namespace engine {
 std::string DataFile(std::string_view name);
 /// The same for code that is loaded on demand, in lib/rimshot.
 std::string ModuleFile(std::string_view name);
+/// A baked sound effect in share/rimshot/sounds, `name` without an extension: each platform ships the format
+/// that suits it (see docs/sound.md).
+std::string EffectFile(std::string_view name);
 
 }  // namespace engine

@@ -18,6 +18,10 @@ public:
     Turn NextTurn(Time now);
     /// Sleeps until the next frame's turn. True when there is time to draw it.
     bool WaitForFrame();
+    /// For a display that calls when it wants a picture, such as a browser's animation frame: how many
+    /// frames are due by `now`, of which only the last is drawn. None when the display is faster than 60
+    /// a second. After a pause, such as a hidden page, the game goes on where it was instead of catching up.
+    int FramesDue(Time now);
 
 private:
     Time due_;

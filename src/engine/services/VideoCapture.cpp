@@ -11,7 +11,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/services/Opener.h"
-#include "engine/video/EncoderThread.h"
+#include "engine/video/desktop/EncoderThread.h"
 
 namespace engine {
 namespace {

@@ -177,7 +177,7 @@ TEST_F(TargetsTest, TheDartboardHoldsTheRagdollAndScoresItsRing) {
 
 TEST_F(TargetsTest, APinnedRagdollStillSoundsOnTheBoardButIsHeldOnce) {
     Object& object = scene.Create("Dartboard");
-    const AudioClip stick{DataFile("sounds/dart1.wav")};
+    const AudioClip stick{EffectFile("dart1")};
     for (int i = 0; i < 2; ++i) object.Add<AudioSource>(stick);
     auto& board = object.Add<DartBoardStick>();
     board.score = score;

@@ -1,4 +1,4 @@
-// bake_effects FOLDER: synthesises every sound effect into FOLDER.
+// bake_effects FOLDER [wav|ogg]: synthesises every sound effect into FOLDER, as WAV unless told otherwise.
 
 #include <filesystem>
 #include <iostream>
@@ -28,7 +28,7 @@ void TrimTail(Track& track) {
     track.FadeOut(0.04f);
 }
 
-void Bake(const Effect& effect, int take, const std::filesystem::path& folder) {
+void Bake(const Effect& effect, int take, const std::filesystem::path& folder, const std::string& format) {
     const std::string name = effect.name + std::to_string(take);
     Dice dice(
         std::accumulate(name.begin(), name.end(), 0U, [](unsigned seed, char c) { return seed * 31 + c; }));
@@ -37,7 +37,7 @@ void Bake(const Effect& effect, int take, const std::filesystem::path& folder) {
     track.Amplify(std::min(kLoudness / track.Loudness(kLoudestMoment), kHighestPeak / track.Peak()));
     track.SoftenPeaks();
     if (effect.loopLength == 0) TrimTail(track);
-    track.Write(folder / (name + ".wav"));
+    track.Write(folder / (name + "." + format));
 }
 
 }  // namespace
@@ -45,11 +45,13 @@ void Bake(const Effect& effect, int take, const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) try {
     using namespace bake;
-    if (argc != 2) throw std::runtime_error("usage: bake_effects FOLDER");
+    const std::string format = argc == 3 ? argv[2] : "wav";
+    if (argc < 2 || argc > 3 || (format != "wav" && format != "ogg"))
+        throw std::runtime_error("usage: bake_effects FOLDER [wav|ogg]");
     std::filesystem::create_directories(argv[1]);
     for (const auto& family : {CourtEffects(), PropEffects(), ScreenEffects(), CrowdEffects()}) {
         for (const Effect& effect : family) {
-            for (int take = 1; take <= effect.takes; ++take) Bake(effect, take, argv[1]);
+            for (int take = 1; take <= effect.takes; ++take) Bake(effect, take, argv[1], format);
         }
     }
 } catch (const std::exception& error) {

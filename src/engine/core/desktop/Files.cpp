@@ -20,4 +20,9 @@ std::string ModuleFile(std::string_view name) {
     return Prefix() / "lib" / "rimshot" / name;
 }
 
+std::string EffectFile(std::string_view name) {
+    // Read as they play, straight from the disk, they cost nothing to decode.
+    return DataFile("sounds/" + std::string{name} + ".wav");
+}
+
 }  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Engine::RunWindow() {
+    while (RunWindowFrame()) {
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include <emscripten.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+void Engine::RunWindow() {
+    // Called on each of the browser's animation frames, which come at the display's rate.
+    const auto animationFrame = [](void* data) {
+        Engine& engine = *static_cast<Engine*>(data);
+        try {
+            if (!engine.window_->ReadEvents(engine.input)) return emscripten_cancel_main_loop();
+            engine.screenSize_ = engine.window_->Size();
+            if (engine.window_->IsMinimised()) {
+                // No frame runs, and nothing is held when the game goes on.
+                engine.input.LiftAll();
+                return;
+            }
+            const int due = engine.pacer_.FramesDue(std::chrono::steady_clock::now());
+            for (int frame = 1; frame <= due; ++frame) engine.RunFrame(frame == due);
+            static bool shown = false;
+            if (due > 0 && !std::exchange(shown, true)) {
+                EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](););
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Rimshot cannot run: {}\n", error.what());
+            emscripten_cancel_main_loop();
+        }
+    };
+    emscripten_set_main_loop_arg(animationFrame, this, 0, EM_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+/// The game is drawn for a screen this wide. A phone's full pixel ratio beyond it costs frames and shows
+/// nothing more.
+constexpr double kMostPixelsWide = 2208;
+
+/// Gives the canvas as many pixels as it has room for on the page.
+EM_BOOL FitCanvas(int /*eventType*/, const void* /*event*/, void* /*userData*/) {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    if (width <= 0 || height <= 0) return EM_FALSE;
+    const double ratio =
+        std::min(emscripten_get_device_pixel_ratio(), kMostPixelsWide / std::max(width, height));
+    const int pixelsWide = static_cast<int>(std::lround(width * ratio));
+    const int pixelsHigh = static_cast<int>(std::lround(height * ratio));
+    int now[2] = {};
+    emscripten_get_canvas_element_size(kCanvas, &now[0], &now[1]);
+    if (now[0] != pixelsWide || now[1] != pixelsHigh)
+        emscripten_set_canvas_element_size(kCanvas, pixelsWide, pixelsHigh);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, bool /*onScreen*/) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(std::string{"the page has no canvas: "} + SDL_GetError());
+
+    // WebGL 2 is OpenGL ES 3.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The page sizes the canvas, not the window: it fills the screen.
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_OPENGL);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) Fail(std::string{"this browser has no WebGL 2: "} + SDL_GetError());
+    // So that a software renderer is known by its name, and spared the smooth edges it cannot afford.
+    emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info");
+
+    FitCanvas(0, nullptr, nullptr);
+    emscripten_set_resize_callback(
+        EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
+        [](int type, const EmscriptenUiEvent* event, void* data) { return FitCanvas(type, event, data); });
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Fail(const std::string& what) {
+    Close();
+    throw std::runtime_error(what);
+}
+
+void Window::Close() {
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+bool Window::IsMinimised() const {
+    // The game is landscape only: held in portrait, the page shows why it waits.
+    EmscriptenVisibilityChangeEvent visibility{};
+    emscripten_get_visibility_status(&visibility);
+    return visibility.hidden || Size().y >= Size().x;
+}
+
+void Window::Present() {
+    // The browser shows what was drawn when the animation frame ends.
+}
+
+}  // namespace engine
