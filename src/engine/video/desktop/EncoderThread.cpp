@@ -1,4 +1,4 @@
-#include "engine/video/EncoderThread.h"
+#include "engine/video/desktop/EncoderThread.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/video/VideoWriter.h"
+#include "engine/video/desktop/VideoWriter.h"
 
 namespace engine {
 

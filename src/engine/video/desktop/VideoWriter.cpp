@@ -1,4 +1,4 @@
-#include "engine/video/VideoWriter.h"
+#include "engine/video/desktop/VideoWriter.h"
 
 #include <dlfcn.h>
 

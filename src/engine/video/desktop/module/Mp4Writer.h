@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/video/VideoWriter.h"
+#include "engine/video/desktop/VideoWriter.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
