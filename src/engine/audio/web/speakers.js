@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // Returns 1 with the device open, 0 where the page has no sound.
-  rimshot_speakers_open__deps: ['$RimshotSpeakers', 'malloc'],
+  rimshot_speakers_open__deps: ['$RimshotSpeakers', 'malloc', '$getWasmTableEntry'],
   rimshot_speakers_open: function(sampleRate, channels, fill, speakers) {
     var self = RimshotSpeakers;
     var Context = window.AudioContext || window.webkitAudioContext;

@@ -27,7 +27,10 @@ mergeInto(LibraryManager.library, {
         return;
       }
       addRunDependency('preferences');
+      var finished = false;
       var done = function(state, reason) {
+        if (finished) return;
+        finished = true;
         self.state = state;
         self.reason = reason || '';
         if (state === 1) out('No saved progress in this browser; starting afresh');
@@ -45,6 +48,7 @@ mergeInto(LibraryManager.library, {
           created = true;
           request.result.createObjectStore(self.table);
         };
+        request.onblocked = function() { done(3, 'another page of the game holds an older store open'); };
         request.onerror = function(event) {
           event.preventDefault();
           damaged(damage, request.error ? request.error.name : 'it cannot be opened');
@@ -85,6 +89,7 @@ mergeInto(LibraryManager.library, {
         var removal = indexedDB.deleteDatabase(self.database);
         removal.onsuccess = function() { open(reason); };
         removal.onerror = function() { done(3, reason); };
+        removal.onblocked = function() { done(3, reason + ', and another page of the game holds it open'); };
       };
       open('');
     },
