@@ -1,7 +1,9 @@
 // The sound device of the page: a Web Audio context whose one node asks the mix for its samples on the audio
 // clock, as SDL's device does on the desktop. Browsers start a context only for a player's gesture, so it is
-// resumed by the first touch, click or key; it is suspended while the page is hidden. The same node also feeds
-// a stream for the video recorder.
+// resumed by the first touch, click or key; until then a timer takes the mix's samples at the same pace and
+// drops them, so that what was started before is not all heard at once when the sound comes on. While the page
+// is hidden the context is suspended and nothing is mixed, as no frame runs either. The same node also feeds a
+// stream for the video recorder.
 mergeInto(LibraryManager.library, {
   $RimshotSpeakers: {
     framesPerBlock: 2048,  // 43 ms at 48 kHz: room for a slow frame, as the node is run on the page's thread
@@ -9,6 +11,9 @@ mergeInto(LibraryManager.library, {
     node: null,
     recorderOutput: null,
     samples: 0,  // In the wasm heap: one block, interleaved.
+    silentClock: 0,
+    owed: 0,  // Frames that the silent clock has still to take.
+    lastTick: 0,
 
     // The stream of the mix for a recorder, or null when there is no sound device.
     stream: function() {
@@ -57,11 +62,14 @@ mergeInto(LibraryManager.library, {
     var frames = self.framesPerBlock;
     var bytes = frames * channels * 4;
     self.samples = _malloc(bytes);
+    var pull = function(count) {
+      {{{ makeDynCall('viii', 'fill') }}}(speakers, self.samples, count * channels * 4);
+      return HEAPF32.subarray(self.samples >> 2, (self.samples >> 2) + count * channels);
+    };
     var node = context.createScriptProcessor(frames, 0, channels);
     node.onaudioprocess = function(event) {
       var output = event.outputBuffer;
-      {{{ makeDynCall('viii', 'fill') }}}(speakers, self.samples, output.length * channels * 4);
-      var samples = HEAPF32.subarray(self.samples >> 2, (self.samples >> 2) + output.length * channels);
+      var samples = pull(output.length);
       for (var channel = 0; channel < channels; ++channel) {
         var data = output.getChannelData(channel);
         for (var i = 0; i < data.length; ++i) data[i] = samples[i * channels + channel];
@@ -70,6 +78,16 @@ mergeInto(LibraryManager.library, {
     node.connect(context.destination);
     self.context = context;
     self.node = node;
+    self.silentClock = setInterval(function() {
+      var now = performance.now();
+      if (context.state === 'running' || document.hidden) {
+        self.lastTick = 0;
+        return;
+      }
+      if (self.lastTick) self.owed = Math.min(self.owed + (now - self.lastTick) * sampleRate / 1000, 4 * frames);
+      self.lastTick = now;
+      for (; self.owed >= frames; self.owed -= frames) pull(frames);
+    }, 1000 * frames / sampleRate);
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(name) {
       document.addEventListener(name, self.wake, true);
     });
@@ -86,6 +104,7 @@ mergeInto(LibraryManager.library, {
       document.removeEventListener(name, self.wake, true);
     });
     document.removeEventListener('visibilitychange', self.onVisibility);
+    clearInterval(self.silentClock);
     self.node.onaudioprocess = null;
     self.node.disconnect();
     self.context.close();
