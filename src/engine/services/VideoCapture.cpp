@@ -56,11 +56,13 @@ bool VideoCapture::StopRecording() {
     return error.empty();
 }
 
-void VideoCapture::OpenLastRecording() const {
+void VideoCapture::OpenLastRecording() {
+    if (IsRecording() && !recording_->PlaysSoFar()) StopRecording();
     if (!last_.empty()) VideoRecording::Open(last_);
 }
 
-void VideoCapture::ShowSharing() const {
+void VideoCapture::ShowSharing() {
+    if (IsRecording() && !recording_->PlaysSoFar()) StopRecording();
     if (!last_.empty()) VideoRecording::Share(last_);
 }
 

@@ -46,9 +46,11 @@ public:
     /// The file of the recording under way or of the last one (in a browser, its name); empty before the
     /// first.
     const std::string& LastRecording() const { return last_; }
-    void OpenLastRecording() const;
-    /// Opens its folder, or in a browser the system's share sheet for it.
-    void ShowSharing() const;
+    /// A recording under way whose file plays only once it is finished (a browser's MP4) is stopped first.
+    void OpenLastRecording();
+    /// Opens its folder, or in a browser the system's share sheet for it. Stops a recording like
+    /// `OpenLastRecording`.
+    void ShowSharing();
 
     /// Only remembered: the mix already has the video's sample rate.
     void SetAudioResamplingQuality(int quality) { resamplingQuality_ = quality; }

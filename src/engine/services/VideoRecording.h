@@ -36,6 +36,8 @@ public:
     /// Ends the file. Returns what went wrong at any time, or nothing.
     virtual std::string Finish() = 0;
     virtual bool HasFailed() const = 0;
+    /// The file as far as it has come can be played while the recording goes on.
+    virtual bool PlaysSoFar() const = 0;
 
     /// This frame must be drawn and handed to `AddPicture`.
     virtual bool WantsPicture() const = 0;

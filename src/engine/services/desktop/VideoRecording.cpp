@@ -62,6 +62,7 @@ public:
     }
 
     bool HasFailed() const override { return encoder_.HasFailed(); }
+    bool PlaysSoFar() const override { return true; }  // Its fragments are whole at each pause.
     bool WantsPicture() const override { return wantsPicture_; }
 
     void AddPicture(ScreenPixels picture) override {

@@ -5,7 +5,6 @@
 #include <array>
 #include <ctime>
 #include <stdexcept>
-#include <string_view>
 
 extern "C" {
 int rimshot_capture_type(char* type, int size);
@@ -33,8 +32,8 @@ std::string RecordedType() {
 /// The browser's recorder on the canvas and the speakers' stream (capture.js). The page keeps the file.
 class RecordedVideo : public VideoRecording {
 public:
-    RecordedVideo(std::string name, std::function<void()> failed)
-        : name_(std::move(name)), failed_(std::move(failed)) {
+    RecordedVideo(std::string name, bool playsSoFar, std::function<void()> failed)
+        : name_(std::move(name)), failed_(std::move(failed)), playsSoFar_(playsSoFar) {
         Text reason{};
         if (rimshot_capture_start(name_.c_str(), &RecordedVideo::Failed, this, reason.data(),
                                   reason.size()) == 0) {
@@ -54,6 +53,7 @@ public:
     }
 
     bool HasFailed() const override { return hasFailed_; }
+    bool PlaysSoFar() const override { return playsSoFar_; }
     // The recorder takes the canvas as it is shown.
     bool WantsPicture() const override { return false; }
     void AddPicture(ScreenPixels) override {}
@@ -68,6 +68,7 @@ private:
 
     std::string name_;
     std::function<void()> failed_;
+    bool playsSoFar_;
     bool hasFailed_ = false;
 };
 
@@ -85,10 +86,11 @@ bool VideoRecording::IsRecordingSupported(const std::string& folder) {
 
 std::unique_ptr<VideoRecording> VideoRecording::Start(const std::string&, const std::string& title, Mixer&,
                                                       std::function<void()> failed) {
-    const std::string_view extension = RecordedType().starts_with("video/mp4") ? "mp4" : "webm";
+    // A browser's MP4 is written out when it ends; WebM comes as a stream that plays as far as it goes.
+    const bool webm = RecordedType().starts_with("video/webm");
     const std::string name = fmt::format("{} {:%Y-%m-%d %H.%M.%S}.{}", title.empty() ? "Video" : title,
-                                         fmt::localtime(std::time(nullptr)), extension);
-    return std::make_unique<RecordedVideo>(name, std::move(failed));
+                                         fmt::localtime(std::time(nullptr)), webm ? "webm" : "mp4");
+    return std::make_unique<RecordedVideo>(name, webm, std::move(failed));
 }
 
 void VideoRecording::Open(const std::string&) {

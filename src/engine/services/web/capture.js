@@ -1,18 +1,20 @@
 // Video capture in the page: the browser's MediaRecorder films the canvas as it is shown, with the mix that the
 // speakers play, into a file that phones play (MP4 with H.264 and AAC where the browser makes it, else WebM).
-// The last recording stays in the page as `window.rimshotVideo`: {name, type, blob, url, done}, where `url` is
-// an object address of `blob` and `done` is true once the recorder has stopped and the blob is the whole file.
+// The last recording stays in the page as `window.rimshotVideo`: {name, type, blob, url, done}, where `done` is
+// true once the recorder has stopped and `blob` is the whole file, and `url` is then an object address of it.
+// The addresses handed out for a recording stay valid until the next one starts, so a tab that plays one can
+// go on reading it.
 mergeInto(LibraryManager.library, {
   $RimshotCapture: {
-    // Best first: H.264 in MP4 is what every phone plays, with AAC where the browser has an encoder for it
-    // (Chromium on Linux has none, and takes Opus). A plain 'video/mp4' comes late: Chromium fills it with VP9.
+    // Best first: H.264 with AAC in MP4 is what every phone plays, where the browser makes it; else WebM, whose
+    // recording so far also plays, with VP8 and Opus. (Chromium on Linux has no AAC encoder, and fills a plain
+    // 'video/mp4' with VP9.)
     types: [
       'video/mp4;codecs=avc1.42E01F,mp4a.40.2',
       'video/mp4;codecs=avc1,mp4a.40.2',
-      'video/mp4;codecs=avc1,opus',
       'video/webm;codecs=vp8,opus',
-      'video/mp4',
       'video/webm',
+      'video/mp4',
     ],
     framesPerSecond: 30,
     recorder: null,
@@ -20,6 +22,13 @@ mergeInto(LibraryManager.library, {
     error: '',
     // What to do with the recording once the data asked for has come.
     waiting: [],
+    addresses: [],
+
+    address: function(blob) {
+      var address = URL.createObjectURL(blob);
+      RimshotCapture.addresses.push(address);
+      return address;
+    },
 
     canvas: function() {
       return Module['canvas'] || document.querySelector('canvas');
@@ -39,23 +48,23 @@ mergeInto(LibraryManager.library, {
       var self = RimshotCapture;
       var video = window.rimshotVideo;
       video.blob = new Blob(self.chunks, {type: video.type});
-      if (video.url) URL.revokeObjectURL(video.url);
-      video.url = URL.createObjectURL(video.blob);
+      if (done) video.url = self.address(video.blob);
       video.done = done;
       var waiting = self.waiting;
       self.waiting = [];
-      waiting.forEach(function(then) { then(video); });
+      waiting.forEach(function(then) { then(); });
     },
 
-    // Calls `then` with the recording as far as it goes: at once when it is over, else once the recorder has
-    // handed over what it holds.
+    // Calls `then` with the recording as far as it goes and an address of that: at once when it is over, else
+    // once the recorder has handed over what it holds, or has finished the file.
     withVideo: function(then) {
       var self = RimshotCapture;
       var video = window.rimshotVideo;
       if (!video) return;
-      if (!self.recorder || self.recorder.state === 'inactive') return then(video);
-      self.waiting.push(then);
-      self.recorder.requestData();
+      var give = function() { then(video, video.done ? video.url : self.address(video.blob)); };
+      if (video.done) return give();
+      self.waiting.push(give);
+      if (self.recorder.state !== 'inactive') self.recorder.requestData();
     },
   },
 
@@ -78,8 +87,8 @@ mergeInto(LibraryManager.library, {
       self.chunks = [];
       self.error = '';
       type = recorder.mimeType || type;
-      var old = window.rimshotVideo;
-      if (old && old.url) URL.revokeObjectURL(old.url);
+      self.addresses.forEach(function(address) { URL.revokeObjectURL(address); });
+      self.addresses = [];
       window.rimshotVideo = {name: UTF8ToString(name), type: type, blob: new Blob([], {type: type}), url: '',
                              done: false};
       recorder.ondataavailable = function(event) {
@@ -129,20 +138,20 @@ mergeInto(LibraryManager.library, {
   // Opens the recording so far in a new tab.
   rimshot_capture_open__deps: ['$RimshotCapture'],
   rimshot_capture_open: function() {
-    RimshotCapture.withVideo(function(video) { window.open(video.url, '_blank'); });
+    RimshotCapture.withVideo(function(video, address) { window.open(address, '_blank'); });
   },
 
   // Offers the recording so far to the system's share sheet, or downloads it where there is none.
   rimshot_capture_share__deps: ['$RimshotCapture'],
   rimshot_capture_share: function() {
-    RimshotCapture.withVideo(function(video) {
+    RimshotCapture.withVideo(function(video, address) {
       var file = new File([video.blob], video.name, {type: video.type});
       if (navigator.canShare && navigator.canShare({files: [file]})) {
         navigator.share({files: [file], title: video.name}).catch(function() {});
         return;
       }
       var link = document.createElement('a');
-      link.href = video.url;
+      link.href = address;
       link.download = video.name;
       document.body.appendChild(link);
       link.click();
