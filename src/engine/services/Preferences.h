@@ -1,19 +1,22 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/services/PreferenceStore.h"
 
 namespace engine {
 
 /// Integers and floats by key, kept from one launch to the next. A key never written reads 0.
 ///
-/// Nothing here fails towards the game. A damaged file is set aside and the game starts fresh; when the file
-/// cannot be written the values live on in memory. Either is reported once, as an error line.
+/// Nothing here fails towards the game. A damaged store is set aside and the game starts fresh; when the
+/// store cannot be written the values live on in memory. Either is reported once, as an error line. A value
+/// that no store can hold (a float that is not finite) is refused with an error line of its own, and the key
+/// keeps its value.
 class Preferences {
 public:
-    /// Opens or creates the store in `folder`. An empty folder keeps it in memory only.
+    /// Opens or creates the platform's store in `folder`. An empty folder keeps it in memory only.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
@@ -25,15 +28,12 @@ public:
     void Save();
 
 private:
-    class File;
-    using Values = std::map<std::string, double, std::less<>>;
-
     double Get(std::string_view key) const;
     void Set(std::string_view key, double value);
 
-    std::unique_ptr<File> file_;
-    Values values_;
-    Values unsaved_;
+    std::unique_ptr<PreferenceStore> store_;
+    PreferenceValues values_;
+    PreferenceValues unsaved_;
     bool reportedWriteFailure_ = false;
 };
 

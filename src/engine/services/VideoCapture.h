@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -10,11 +8,12 @@
 
 namespace engine {
 
-class EncoderThread;
 class Mixer;
+class VideoRecording;
 
-/// Films the screen as shown, with the game's sound, into an MP4 in the user's videos folder. The file can be
-/// played at any moment, also after the process was killed. Calls that do not fit its state do nothing.
+/// Films the screen as shown, with the game's sound. On the desktop that is an MP4 in the user's videos
+/// folder, which can be played at any moment, also after the process was killed; in a browser the page's
+/// recorder keeps it. Calls that do not fit its state do nothing.
 class VideoCapture {
 public:
     static constexpr int kFramesPerSecond = 30;
@@ -30,25 +29,28 @@ public:
     /// Finishes the file.
     ~VideoCapture();
 
-    bool IsSupported() const { return !folder_.empty(); }
-    /// The encoders are installed, too.
+    bool IsSupported() const;
+    /// The platform has what a recording needs, too (the encoders, or the browser's recorder).
     bool IsRecordingSupported() const;
     /// From start to stop, paused or not.
-    bool IsRecording() const { return encoder_ != nullptr; }
+    bool IsRecording() const { return recording_ != nullptr; }
     bool IsPaused() const { return paused_; }
 
     void StartRecording();
-    /// Returns once all that was filmed is in the file. The pause leaves no gap in it.
+    /// On the desktop this returns once all that was filmed is in the file. The pause leaves no gap in it.
     void PauseRecording();
     void ResumeRecording();
     /// True when there was a recording, and all of it was written.
     bool StopRecording();
 
-    /// The file of the recording under way or of the last one; empty before the first.
-    const std::string& LastRecording() const { return path_; }
-    void OpenLastRecording() const;
-    /// Opens its folder.
-    void ShowSharing() const;
+    /// The file of the recording under way or of the last one (in a browser, its name); empty before the
+    /// first.
+    const std::string& LastRecording() const { return last_; }
+    /// A recording under way whose file plays only once it is finished (a browser's MP4) is stopped first.
+    void OpenLastRecording();
+    /// Opens its folder, or in a browser the system's share sheet for it. Stops a recording like
+    /// `OpenLastRecording`.
+    void ShowSharing();
 
     /// Only remembered: the mix already has the video's sample rate.
     void SetAudioResamplingQuality(int quality) { resamplingQuality_ = quality; }
@@ -57,22 +59,18 @@ public:
     // For the engine's frame, after the sound is mixed.
 
     /// This frame must be drawn and handed to `AddPicture`.
-    bool WantsPicture() const { return wantsPicture_; }
+    bool WantsPicture() const;
     void AddPicture(ScreenPixels picture);
 
 private:
-    void AddSound(std::span<const float> samples);
-    void Listen(bool listen);
     /// Ends a recording whose file cannot be written any more.
     void CheckWriting();
     void Fail(const std::string& reason);
 
     std::string folder_;
     Mixer& mixer_;
-    std::string path_;
-    std::unique_ptr<EncoderThread> encoder_;
-    std::int64_t framesHeard_ = 0;
-    bool wantsPicture_ = false;
+    std::string last_;
+    std::unique_ptr<VideoRecording> recording_;
     bool paused_ = false;
     int resamplingQuality_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,26 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodFile) {
     EXPECT_EQ(inMemory, 10);
     EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(Preferences{folder}.GetInt("streak"), 7);
+}
+
+// Queued, such a value would fail each later save with it; refused, it costs nothing but its own error line.
+TEST_F(PreferencesTest, AFloatThatIsNotFiniteIsRefusedAndLaterWritesAreStored) {
+    int round = 0;
+    for (const float bad : {INFINITY, -INFINITY, NAN}) {
+        Preferences preferences{folder};
+        preferences.SetFloat("cursor", 0.25f);
+        preferences.SetFloat("cursor", bad);
+        preferences.SetInt("streak", ++round);
+        preferences.Save();
+        preferences.SetInt("tutorial", round);
+        preferences.Save();
+        EXPECT_EQ(preferences.GetFloat("cursor"), 0.25f) << bad;
+    }
+    const Preferences after{folder};
+    EXPECT_EQ(after.GetFloat("cursor"), 0.25f);
+    EXPECT_EQ(after.GetInt("streak"), 3);
+    EXPECT_EQ(after.GetInt("tutorial"), 3);
+    EXPECT_EQ(Errors(), 3);
 }
 
 }  // namespace
