@@ -36,6 +36,7 @@ void WholeRun(benchmark::State& state, bool draw) {
         Report(state, frames);
         state.counters["this_thread_ms"] = Median(game.threadTimes);
         state.counters["peak_MiB"] = Memory("VmHWM:");
+        if (draw) state.counters["unprepared_looks"] = game.app.UnpreparedLooks();
     }
 }
 
