@@ -88,6 +88,10 @@ bool Engine::RunWindowFrame() {
     return true;
 }
 
+int Engine::UnpreparedLooks() const {
+    return graphics_ ? graphics_->world.UnpreparedLooks() + graphics_->ui.UnpreparedLooks() : 0;
+}
+
 bool Engine::SaveScreenshot(const std::string& path) {
     Draw(true);
     return window_->SavePng(path);

@@ -55,6 +55,10 @@ public:
     /// Draws the scene as it stands and writes it as a PNG. False when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
 
+    /// How many times a drawn frame has met a combination of shader and state that was not prepared when
+    /// its scene was first drawn. Each one makes a software renderer stall while it builds code for it.
+    int UnpreparedLooks() const;
+
     const EngineSettings& Settings() const { return settings_; }
     Vec2 ScreenSize() const { return screenSize_; }
 

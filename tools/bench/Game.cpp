@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include "Script.h"
@@ -41,6 +42,17 @@ void Report(benchmark::State& state, std::vector<double> milliseconds) {
     state.SetIterationTime(milliseconds[milliseconds.size() / 2] / 1000);
     state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
     state.counters["worst_ms"] = milliseconds.back();
+}
+
+void LogFrames(const std::string& run, const std::vector<double>& milliseconds,
+               const std::vector<double>& threadMilliseconds) {
+    if (frameLog.empty()) return;
+    std::ofstream log{frameLog, std::ios::app};
+    for (std::size_t i = 0; i < milliseconds.size(); ++i) {
+        log << fmt::format("{} {} {:.2f}", run, i + 1, milliseconds[i]);
+        if (i < threadMilliseconds.size()) log << fmt::format(" {:.2f}", threadMilliseconds[i]);
+        log << '\n';
+    }
 }
 
 Game::Game(int streak, int scene) : app(home.Settle({})) {

@@ -22,6 +22,12 @@ double Median(std::vector<double> values);
 /// Reports the median as the benchmark's time, with the 95th percentile and the worst beside it.
 void Report(benchmark::State& state, std::vector<double> milliseconds);
 
+/// Given with `--frame-log=FILE`: `LogFrames` adds a line there for each frame, to find the slow ones by.
+inline std::string frameLog;
+/// Lines of `run`, the frame's number from 1, and its milliseconds in all and on this thread.
+void LogFrames(const std::string& run, const std::vector<double>& milliseconds,
+               const std::vector<double>& threadMilliseconds = {});
+
 /// The whole game at 1280x720 with everything unlocked, played by script, on the arena or on `scene`.
 class Game {
 public:

@@ -2,6 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "Game.h"
@@ -26,9 +30,13 @@ double Memory(const std::string& field) {
 void WholeRun(benchmark::State& state, bool draw) {
     for ([[maybe_unused]] auto once : state) {
         Game game{static_cast<int>(state.range(0))};
-        Report(state, game.TimeFrames(kDunk + "wait 6" + kWatchReplay, draw));
+        const std::vector<double> frames = game.TimeFrames(kDunk + "wait 6" + kWatchReplay, draw);
+        LogFrames(fmt::format("WholeRun/{}/streak:{}", draw ? "drawn" : "undrawn", state.range(0)), frames,
+                  game.threadTimes);
+        Report(state, frames);
         state.counters["this_thread_ms"] = Median(game.threadTimes);
         state.counters["peak_MiB"] = Memory("VmHWM:");
+        if (draw) state.counters["unprepared_looks"] = game.app.UnpreparedLooks();
     }
 }
 
@@ -47,6 +55,7 @@ void Capture(benchmark::State& state, bool drawn) {
         const double total =
             Time([&] { frames = game.TimeFrames("until recorder == paused within 20", drawn); });
         state.counters["times_real_time"] = static_cast<double>(frames.size()) * 1000 / 60 / total;
+        LogFrames(fmt::format("Capture/{}", drawn ? "drawn" : "undrawn"), frames, game.threadTimes);
         Report(state, frames);
     }
 }
@@ -111,6 +120,15 @@ BENCHMARK(Launch)->Apply(Once);
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view{argv[1]} == bench::kFirstFrameOption) bench::DrawFirstFrame();
+    constexpr std::string_view kFrameLog = "--frame-log=";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::string_view{argv[i]}.starts_with(kFrameLog)) continue;
+        bench::frameLog = argv[i] + kFrameLog.size();
+        std::remove(bench::frameLog.c_str());
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);
+        --argc;
+        break;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <bit>
+
 #include "engine/paint/Canvas.h"
 #include "engine/render/gl/Gpu.h"
 
@@ -15,7 +17,8 @@ struct UiSprite {
     GLuint texture = 0;
     Vec2 size;
     float scale = 0;
-    Rect extent;  ///< In UI units from the rectangle's top left, y down.
+    Rect extent;                ///< In UI units from the rectangle's top left, y down.
+    int width = 0, height = 0;  ///< Of the texture.
 };
 
 namespace {
@@ -42,7 +45,18 @@ void main() {
     color = texture(sprite, uv).bgra * tint;
 })";
 
-void Upload(const UiSprite& sprite, const Canvas& canvas) {
+bool IsPowerOfTwo(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side));
+}
+
+void SetFilter(bool exact) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, exact ? GL_NEAREST : GL_LINEAR);
+}
+
+void Upload(UiSprite& sprite, const Canvas& canvas) {
+    sprite.width = canvas.Width();
+    sprite.height = canvas.Height();
     glBindTexture(GL_TEXTURE_2D, sprite.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, canvas.Width(), canvas.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  canvas.Pixels().data());
@@ -72,8 +86,28 @@ void UiRenderer::Draw(Scene& scene, Vec2 screenSize) {
     glUseProgram(program_);
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
+    if (drawnLooks_.empty()) Prepare();
     DrawSubtree(*root, {});
     glDisable(GL_BLEND);
+}
+
+void UiRenderer::Prepare() {
+    // Every corner on one point: nothing is filled.
+    glUniform2fv(cornersUniform_, 3, std::array<float, 6>{}.data());
+    glUniform4f(fillUniform_, 0, 0, 1, 1);
+    glUniform4f(tintUniform_, 0, 0, 0, 0);
+    for (const int width : {1, 3}) {
+        for (const int height : {1, 3}) {
+            UiSprite sprite;
+            glBindTexture(GL_TEXTURE_2D, sprite.texture);
+            Upload(sprite, Canvas(width, height));
+            for (const bool exact : {false, true}) {
+                SetFilter(exact);
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                drawnLooks_.emplace(exact, IsPowerOfTwo(width), IsPowerOfTwo(height));
+            }
+        }
+    }
 }
 
 void UiRenderer::DrawSubtree(const Object& object, Inherited inherited) {
@@ -108,8 +142,9 @@ void UiRenderer::DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inher
     const bool exact = glm::distance(across, Vec2{sprite.extent.width * scale_, 0}) < 0.05f;
     if (exact) origin = glm::round(origin);
     glBindTexture(GL_TEXTURE_2D, sprite.texture);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, exact ? GL_NEAREST : GL_LINEAR);
+    SetFilter(exact);
+    if (drawnLooks_.emplace(exact, IsPowerOfTwo(sprite.width), IsPowerOfTwo(sprite.height)).second)
+        ++unpreparedLooks_;
 
     const Vec2 toClip = 2.0f / screenSize_;
     const std::array corners{origin * toClip - 1.0f, across * toClip, down * toClip};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <tuple>
+
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -12,6 +15,9 @@ public:
 
     void Draw(Scene& scene, Vec2 screenSize);
 
+    /// How many times a frame has drawn a sprite in a look that was not prepared before the first.
+    int UnpreparedLooks() const { return unpreparedLooks_; }
+
 private:
     /// What an object takes over from those above it.
     struct Inherited {
@@ -20,6 +26,10 @@ private:
         float pressScale = 1;
     };
 
+    /// Draws nothing in each look that a sprite can take, so that the driver builds its code for them before
+    /// play rather than when a sprite first turns or grows: on a software renderer each takes tens of
+    /// milliseconds.
+    void Prepare();
     void DrawSubtree(const Object& object, Inherited inherited);
     void DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inherited& inherited);
     const UiSprite& SpriteOf(UiGraphic& graphic, Vec2 size) const;
@@ -31,6 +41,10 @@ private:
     int tintUniform_ = 0;
     Vec2 screenSize_;
     float scale_ = 1;  ///< Pixels per UI unit.
+    /// Each look drawn so far: whether a sprite is drawn texel for texel, and which sides of its texture are
+    /// powers of two.
+    std::set<std::tuple<bool, bool, bool>> drawnLooks_;
+    int unpreparedLooks_ = 0;
 };
 
 }  // namespace engine

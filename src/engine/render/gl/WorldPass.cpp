@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <bit>
 #include <cstddef>
 
 namespace engine {
@@ -20,10 +21,25 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-/// What is blended leaves no depth behind.
-void SetBlending(bool on) {
-    Switch(GL_BLEND, on);
-    glDepthMask(!on);
+/// Sides that are powers of two or not, mipmaps and repeating: what a driver may sample in different ways.
+unsigned KindOf(const Texture& texture) {
+    const auto even = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 1u : 0u; };
+    const Sampling& sampling = texture.GetSampling();
+    return 1u | even(texture.Width()) << 1 | even(texture.Height()) << 2 | (sampling.mipmaps ? 8u : 0u) |
+           (sampling.repeat ? 16u : 0u);
+}
+
+unsigned FeaturesOf(const Material& material, bool instanced, unsigned features) {
+    const bool mirrored = features & SurfaceShader::reflection;
+    if (material.shading == Shading::lit && !mirrored) features |= SurfaceShader::lit;
+    if (material.shading == Shading::stroke) features |= SurfaceShader::stroke;
+    if (material.texture) features |= SurfaceShader::textured;
+    if (instanced) features |= SurfaceShader::instanced;
+    return features;
+}
+
+bool Blends(DrawList::Stage stage) {
+    return stage == DrawList::Stage::decals || stage >= DrawList::Stage::offFloor;
 }
 
 template <class T>
@@ -77,6 +93,11 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
 
     list_.Gather(*camera, scene);
     glBindVertexArray(vertexArray_);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // What the driver compiles is for one kind of target: a still's is not the screen's.
+    if (!multisampled && scene.LoadCount() != preparedLoad_) Prepare(scene);
     Stream(frameVertices_, list_.Vertices());
     Stream(frameInstances_, list_.Instances());
     DrawItems();
@@ -89,9 +110,6 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
 void WorldPass::DrawItems() {
     const Mat4& toClip = list_.ViewProjection();
     const Mat4 onFloor = toClip * Compose(list_.Eye() * kDecalLift, {}, Vec3{1 - kDecalLift});
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // A software renderer fills pixels on other threads once they are flushed, but works through vertices on
     // this one. So what has many pixels and few vertices is sent off before the next vertices are begun.
@@ -106,12 +124,75 @@ void WorldPass::DrawItems() {
     SetBlending(true);
     DrawReflections(onFloor);
     glFlush();
-    DrawShadows(onFloor);
+    DrawShadows(onFloor, list_.Items());
     DrawStage(Stage::blended, toClip);
 }
 
+void WorldPass::Prepare(Scene& scene) {
+    preparedLoad_ = scene.LoadCount();
+    preparing_ = true;
+    // All three corners on one point: nothing is filled.
+    static const MeshPtr point =
+        std::make_shared<Mesh>(std::vector<Vertex>(3), std::vector<std::uint32_t>{0, 1, 2});
+    Stream(frameVertices_, point->Vertices());
+    Stream(frameInstances_, std::vector<Instance>(1));
+    static const Material plain;
+    Item shadow{.material = &plain, .appearance = {.shadow = true}, .mesh = point, .vertices = {0, 3}};
+    bool shadows = false;
+
+    const auto prepare = [&](const Item& item, unsigned pass, bool blended) {
+        const unsigned features = FeaturesOf(*item.material, item.instances.count > 0, pass);
+        if (drawnLooks_.contains(LookOf(*item.material, features, blended))) return;
+        SetBlending(blended);
+        DrawSurface(item, Mat4{1}, pass);
+    };
+    for (const auto& object : scene.Objects()) {
+        if (object->IsDestroyed()) continue;
+        for (const Renderer* renderer : object->GetAll<Renderer>()) {
+            if (!renderer->material) continue;
+            Material material = *renderer->material;
+            if (material.texture) material.texture = StandIn(*material.texture);
+            Item item{.material = &material, .mesh = point, .vertices = {0, 3}};
+            if (dynamic_cast<const InstancedRenderer*>(renderer)) item.instances = {0, 1};
+            prepare(item, 0, Blends(item.GetStage()));
+
+            // As `DrawList` gives them their shadows and reflections.
+            if (material.decal || item.instances.count > 0) continue;
+            if (renderer->castsShadow || renderer->alwaysReflected)
+                prepare(item, SurfaceShader::reflection, true);
+            shadows |= renderer->castsShadow;
+        }
+    }
+    if (shadows) DrawShadows(Mat4{1}, {shadow});
+    preparing_ = false;
+}
+
+unsigned WorldPass::LookOf(const Material& material, unsigned features, bool blended) {
+    return features | (blended ? 1u << 8 : 0u) | (material.texture ? KindOf(*material.texture) << 9 : 0u);
+}
+
+void WorldPass::Remember(unsigned look) {
+    if (drawnLooks_.insert(look).second && !preparing_) ++unpreparedLooks_;
+}
+
+const TexturePtr& WorldPass::StandIn(const Texture& texture) {
+    TexturePtr& standIn = standIns_[KindOf(texture)];
+    const auto side = [](int real) { return std::has_single_bit(static_cast<unsigned>(real)) ? 4 : 3; };
+    if (!standIn) {
+        standIn = std::make_shared<Texture>(side(texture.Width()), side(texture.Height()),
+                                            std::vector<Color32>{}, texture.GetSampling());
+    }
+    return standIn;
+}
+
+void WorldPass::SetBlending(bool on) {
+    Switch(GL_BLEND, on);
+    glDepthMask(!on);
+    blending_ = on;
+}
+
 void WorldPass::DrawStage(Stage stage, const Mat4& toClip) {
-    SetBlending(stage == Stage::decals || stage >= Stage::offFloor);
+    SetBlending(Blends(stage));
     for (const Item& item : list_.Items()) {
         if (item.appearance.itself && item.GetStage() == stage) DrawSurface(item, toClip);
     }
@@ -120,10 +201,8 @@ void WorldPass::DrawStage(Stage stage, const Mat4& toClip) {
 void WorldPass::DrawSurface(const Item& item, const Mat4& toClip, unsigned features) {
     const Material& material = *item.material;
     const bool mirrored = features & SurfaceShader::reflection;
-    if (material.shading == Shading::lit && !mirrored) features |= SurfaceShader::lit;
-    if (material.shading == Shading::stroke) features |= SurfaceShader::stroke;
-    if (material.texture) features |= SurfaceShader::textured;
-    if (item.instances.count > 0) features |= SurfaceShader::instanced;
+    features = FeaturesOf(material, item.instances.count > 0, features);
+    Remember(LookOf(material, features, blending_));
     const SurfaceShader& shader = Use(features, toClip);
 
     const Color color = material.color;
@@ -153,7 +232,7 @@ void WorldPass::DrawReflections(const Mat4& onFloor) {
     }
 }
 
-void WorldPass::DrawShadows(const Mat4& onFloor) {
+void WorldPass::DrawShadows(const Mat4& onFloor, const std::vector<Item>& items) {
     // The stencil lets each pixel be darkened once, however many triangles fall on it.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
@@ -163,8 +242,11 @@ void WorldPass::DrawShadows(const Mat4& onFloor) {
     const SurfaceShader& shader = Use(SurfaceShader::shadow, onFloor * list_.ShadowProjection());
     const Color color = lighting_->shadow;
     glUniform4f(shader.color, color.r, color.g, color.b, color.a);
-    for (const Item& item : list_.Items()) {
-        if (item.appearance.shadow) DrawGeometry(item, shader);
+    const unsigned look = LookOf({}, SurfaceShader::shadow, true);
+    for (const Item& item : items) {
+        if (!item.appearance.shadow) continue;
+        Remember(look);
+        DrawGeometry(item, shader);
     }
     glDisable(GL_STENCIL_TEST);
 }

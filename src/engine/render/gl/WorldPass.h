@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Multisampler.h"
@@ -17,15 +18,32 @@ public:
     /// Leaves depth, stencil, culling and blending off, and no vertex array bound.
     void Draw(Scene& scene, Vec2 size, bool smooth);
 
+    /// How many times a frame has drawn in a look that its scene's first frame on the screen had not
+    /// prepared.
+    int UnpreparedLooks() const { return unpreparedLooks_; }
+
 private:
     using Item = DrawList::Item;
     using Stage = DrawList::Stage;
+
+    /// A driver builds code of its own for each new combination of shader, blend and kind of texture, when
+    /// it is first drawn; on a software renderer that takes tens of milliseconds. So a scene's first frame on
+    /// the screen draws nothing in each look that its renderers may take, active or not.
+    void Prepare(Scene& scene);
+    /// What the driver may build code for: the shader's features, blending, and the kind of texture.
+    static unsigned LookOf(const Material& material, unsigned features, bool blended);
+    /// Counts it when a frame meets it first outside `Prepare`.
+    void Remember(unsigned look);
+    /// Small, and of the same kind.
+    const TexturePtr& StandIn(const Texture& texture);
 
     void DrawItems();
     void DrawStage(Stage stage, const Mat4& toClip);
     void DrawSurface(const Item& item, const Mat4& toClip, unsigned features = 0);
     void DrawReflections(const Mat4& onFloor);
-    void DrawShadows(const Mat4& onFloor);
+    void DrawShadows(const Mat4& onFloor, const std::vector<Item>& items);
+    /// What is blended leaves no depth behind.
+    void SetBlending(bool on);
 
     const SurfaceShader& Use(unsigned features, const Mat4& toClip);
     void DrawGeometry(const Item& item, const SurfaceShader& shader);
@@ -34,6 +52,15 @@ private:
     Multisampler multisampler_;
     std::map<unsigned, SurfaceShader> shaders_;
     GLuint vertexArray_ = 0, frameVertices_ = 0, frameInstances_ = 0;
+
+    /// Every look drawn with this context so far.
+    std::set<unsigned> drawnLooks_;
+    int preparedLoad_ = -1;
+    int unpreparedLooks_ = 0;
+    bool preparing_ = false;
+    bool blending_ = false;
+    /// Tiny textures of each kind, for preparing looks without sending the real ones to the card.
+    std::map<unsigned, TexturePtr> standIns_;
 
     DrawList list_;
     const Lighting* lighting_ = nullptr;
