@@ -59,7 +59,8 @@ constexpr auto kRewards = std::to_array<Reward>({
     {100, 4},                           // 81 to 92
 });
 static_assert(scoring::kLast < Score::kNameCount, "every scoring id is named");
-static_assert(std::ranges::all_of(kRewards, [](const Reward& r) { return r.popUp < Points::kPopUps; }),
+static_assert(std::all_of(kRewards.begin(), kRewards.end(),
+                          [](const Reward& r) { return r.popUp < Points::kPopUps; }),
               "every pop-up has its text");
 
 const Reward& RewardOf(int id) {
