@@ -19,6 +19,7 @@
   }
 
   // The songs are left out of the first download; each is added to the game's files as it arrives.
+  let songsSettled = false;
   async function bringSongs() {
     try {
       const songs = await (await fetch('songs/songs.json')).json();
@@ -31,10 +32,13 @@
     } catch (error) {
       console.error('The songs could not be fetched: ' + error);
     }
+    songsSettled = true;
   }
 
   window.Module = {
     canvas,
+    // A song that has not come yet is silence for the game, not a fault.
+    rimshotArriving: (path) => !songsSettled && path.startsWith('/rimshot/songs/'),
     print: (text) => console.log(text),
     printErr: (text) => {
       console.error(text);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/SoundFile.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ double AudioClip::Length() const {
         const SoundFile file(path_);
         if (file.handle && file.info.channels <= 2) {
             length_ = static_cast<double>(file.info.frames) / file.info.samplerate;
-        } else if (!std::exchange(reported_, true)) {
+        } else if (!IsArriving(path_) && !std::exchange(reported_, true)) {
             LogError("Cannot play the sound {}", path_);
         }
     }

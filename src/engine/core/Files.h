@@ -12,5 +12,8 @@ std::string ModuleFile(std::string_view name);
 /// A baked sound effect in share/rimshot/sounds, `name` without an extension: each platform ships the format
 /// that suits it (see docs/sound.md).
 std::string EffectFile(std::string_view name);
+/// True while a file of the game's is still on its way, as a page's songs are while the game plays: until it
+/// is there, it is silence and no error.
+bool IsArriving(const std::string& path);
 
 }  // namespace engine

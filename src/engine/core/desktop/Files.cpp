@@ -25,4 +25,8 @@ std::string EffectFile(std::string_view name) {
     return DataFile("sounds/" + std::string{name} + ".wav");
 }
 
+bool IsArriving(const std::string&) {
+    return false;  // Everything is installed with the program.
+}
+
 }  // namespace engine

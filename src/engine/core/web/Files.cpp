@@ -2,6 +2,8 @@
 
 #include <string>
 
+extern "C" int rimshot_is_arriving(const char* path);
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,10 @@ std::string ModuleFile(std::string_view name) {
 std::string EffectFile(std::string_view name) {
     // Downloaded before the first frame, they go as Ogg Vorbis: a tenth of the size of WAV.
     return DataFile("sounds/" + std::string{name} + ".ogg");
+}
+
+bool IsArriving(const std::string& path) {
+    return rimshot_is_arriving(path.c_str()) != 0;
 }
 
 }  // namespace engine
