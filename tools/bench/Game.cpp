@@ -55,11 +55,11 @@ void LogFrames(const std::string& run, const std::vector<double>& milliseconds,
     }
 }
 
-Game::Game(int streak, int scene) : app(home.Settle({})) {
+Game::Game(int streak, int scene, bool unlocked) : app(home.Settle({})) {
     using namespace game::slots;
     content::DefineScenes(app.scene);
     std::string start = fmt::format("slot {} 1\nslot {} {}\n", kTutorialDone, kStartingStreak, streak);
-    for (int slot = kFirstUnlock; slot <= kLastUnlock; ++slot) {
+    for (int slot = kFirstUnlock; unlocked && slot <= kLastUnlock; ++slot) {
         if (slot != kSkeetball) start += fmt::format("slot {} 2\n", slot);
     }
     // Otherwise the stored streak is applied only once in a process.

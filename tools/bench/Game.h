@@ -28,10 +28,11 @@ inline std::string frameLog;
 void LogFrames(const std::string& run, const std::vector<double>& milliseconds,
                const std::vector<double>& threadMilliseconds = {});
 
-/// The whole game at 1280x720 with everything unlocked, played by script, on the arena or on `scene`.
+/// The whole game at 1280x720 with everything unlocked (or, not `unlocked`, as a new player who has done the
+/// tutorial finds it), played by script, on the arena or on `scene`.
 class Game {
 public:
-    explicit Game(int streak, int scene = 2);
+    explicit Game(int streak, int scene = 2, bool unlocked = true);
 
     void Play(const std::string& script);
     /// Plays the script and gives the milliseconds of each of its frames.

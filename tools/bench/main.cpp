@@ -40,6 +40,16 @@ void WholeRun(benchmark::State& state, bool draw) {
     }
 }
 
+/// Five seconds of a run from the start button, undrawn, on a new player's court: the web bench runs the same
+/// in the page (tools/web/bench.mjs) and sets the two side by side.
+void FramesOfARun(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) {
+        Game game{0, 2, false};
+        game.Play("tap @startButton\nwait 0.5");
+        Report(state, game.TimeFrames("wait 5", false));
+    }
+}
+
 /// Drawn: every frame is drawn, as in a window; otherwise only the pictures that the video takes.
 void Capture(benchmark::State& state, bool drawn) {
     for ([[maybe_unused]] auto once : state) {
@@ -112,6 +122,7 @@ BENCHMARK_CAPTURE(WholeRun, undrawn, false)->Apply(Once)->ArgName("streak")->Arg
 BENCHMARK_CAPTURE(WholeRun, drawn, true)->Apply(Once)->ArgName("streak")->Arg(0)->Arg(100);
 BENCHMARK_CAPTURE(Capture, undrawn, false)->Apply(Once);
 BENCHMARK_CAPTURE(Capture, drawn, true)->Apply(Once);
+BENCHMARK(FramesOfARun)->Apply(Once);
 BENCHMARK(Restart)->Apply(Once);
 BENCHMARK(Launch)->Apply(Once);
 
