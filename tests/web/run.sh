@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the browser tests against what tools/web.sh built in build-web/site. Arguments go to node's test runner
+# (tests/web/run.sh --test-name-pattern=replay); `tests/web/run.sh bench` prints the web figures instead.
+#
+# playwright-core is installed from the committed lockfile into a cache outside the build folders, once for
+# each version of that lockfile, and linked in as node_modules.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/rimshot/web-tests/$(sha256sum package-lock.json | cut -c1-16)
+if [ ! -f "$cache/installed" ]; then
+    rm -rf "$cache"
+    mkdir -p "$cache"
+    cp package.json package-lock.json "$cache/"
+    (cd "$cache" && npm ci --no-audit --no-fund --loglevel=error)
+    touch "$cache/installed"
+fi
+[ -L node_modules ] || rm -rf node_modules
+ln -sfn "$cache/node_modules" node_modules
+
+[ -f ../../build-web/site/index.html ] || { echo "Nothing is built in build-web/site: run tools/web.sh" >&2; exit 1; }
+if [ "${1:-}" = bench ]; then
+    shift
+    exec node ../../tools/web/bench.mjs "$@"
+fi
+# Each test has a browser of its own; software WebGL takes a core or two for each.
+exec node --test --test-concurrency="${RIMSHOT_BROWSERS:-3}" "$@" ./*.test.mjs

@@ -1,0 +1,28 @@
+// In the air: two fingers swiped make a trick, one finger dragged spins the body.
+import {test} from 'node:test';
+import {beside, share, withGame} from './play.mjs';
+
+test('fingers in the air make tricks and spins', {timeout: 150_000}, () =>
+  withGame(async (game) => {
+    const {touch} = game;
+    await game.load();
+    await game.toCourt();
+    await game.skipTutorial();
+
+    await game.runAndJump();
+    const athlete = await game.seen('athlete');
+    await touch.press(0, beside(athlete, 0.2, 0.2));
+    await touch.press(1, beside(athlete, 0.2, 0.2));
+    await game.slide({0: beside(athlete, 0.2, 0), 1: beside(athlete, 0.2, 0)}, 0.1);
+    await touch.lift(1);
+    await touch.lift(0);
+    await game.until('tricks', '!=', '', 3);
+    await game.shot('trick');
+    await game.until('hang', '!=', 'none', 10);
+    await game.tap('restartButton');
+
+    await game.runAndJump();
+    await game.drag(share(0.8, 0.25), share(0.3, 0.25), 0.4);
+    await game.until('tricks', 'has', '360', 3);
+    await game.expect('errors', '==', 0);
+  }));
