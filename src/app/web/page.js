@@ -113,4 +113,21 @@
     },
   });
   Object.defineProperty(window, 'rimshot', {value: rimshot, writable: false, configurable: false, enumerable: true});
+
+  // For the web bench alone (tools/web/bench.mjs), and only on a page opened with `?bench`: runs frames
+  // undrawn, back to back, and gives the milliseconds of each. It moves the game on, so players never get it.
+  if (new URLSearchParams(location.search).has('bench')) {
+    window.rimshotBench = Object.freeze({
+      frames(count) {
+        if (!started()) throw new Error('the game has not started');
+        const at = Module._malloc(8 * count);
+        try {
+          Module.ccall('rimshot_bench_frames', null, ['number', 'number'], [count, at]);
+          return Array.from({length: count}, (_, i) => Module.getValue(at + 8 * i, 'double'));
+        } finally {
+          Module._free(at);
+        }
+      },
+    });
+  }
 })();
