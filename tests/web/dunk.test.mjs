@@ -18,5 +18,5 @@ test('a dunk makes a streak that the next load starts from', {timeout: 120_000},
     await game.seen('startButton');
     await game.expect('streak', '==', 1);
     await game.expect('slot.30', '==', 1);
-    await game.expect('errors', '==', 0);
+    game.expectNoErrors();
   }));

@@ -2,7 +2,7 @@
 // at the next load.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {beside, pause, share, withGame} from './play.mjs';
+import {beside, share, withGame} from './play.mjs';
 
 test('a new player is taught by the tutorial once', {timeout: 180_000}, () =>
   withGame(async (game) => {
@@ -25,7 +25,7 @@ test('a new player is taught by the tutorial once', {timeout: 180_000}, () =>
     // Held, then let go: the jump.
     await touch.press(0, share(0.7, 0.4));
     await game.until('tutorial', '==', 5, 3);
-    await pause(0.45);
+    await game.wait(0.45);
     await touch.lift(0);
     await game.until('tutorial', '==', 6, 6);
 
@@ -62,8 +62,8 @@ test('a new player is taught by the tutorial once', {timeout: 180_000}, () =>
     await game.load();
     await game.toCourt();
     await game.seen('startButton');
-    await pause(1);
+    await game.wait(1);
     await game.expect('tutorial', '==', 0);
     assert.equal(await game.place('skipTutorial'), null);
-    assert.equal(await game.value('errors'), '0');
+    game.expectNoErrors();
   }));

@@ -5,7 +5,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 import {launchPhone, serveSite} from './phone.mjs';
-import {Game, pause} from './play.mjs';
+import {Game} from './play.mjs';
 
 const slots = Array.from({length: 32}, (_, slot) => `slot.${slot}`);
 
@@ -46,7 +46,7 @@ test('a browser killed in a run loses no stored progress', {timeout: 180_000}, a
     await game.tap('restartButton');
     await game.tap('startButton');
     await game.until('state', '==', 'running', 5);
-    await pause(0.5);
+    await game.wait(0.5);
     const stored = await Promise.all(slots.map((slot) => game.value(slot)));
     assert.equal(stored[30], '1');
 
@@ -64,7 +64,7 @@ test('a browser killed in a run loses no stored progress', {timeout: 180_000}, a
       await again.seen('startButton');
       assert.deepEqual(await Promise.all(slots.map((slot) => again.value(slot))), stored);
       await again.expect('streak', '==', 1);
-      await again.expect('errors', '==', 0);
+      again.expectNoErrors();
     } finally {
       await again.context.close();
     }

@@ -45,7 +45,9 @@ async function freePort() {
 /** Serves build-web/site as tools/web.sh does. Build it first. */
 export async function serveSite() {
   const port = await freePort();
-  const server = spawn(path.join(root, 'tools/web.sh'), ['serve-built', String(port)], {stdio: ['ignore', 'ignore', 'inherit']});
+  // In a process group of its own, so that stopping it stops nginx too, not only the script that started it.
+  const server = spawn(path.join(root, 'tools/web.sh'), ['serve-built', String(port)],
+                       {stdio: ['ignore', 'ignore', 'inherit'], detached: true});
   const url = `http://localhost:${port}/`;
   for (let tries = 0; ; ++tries) {
     try {
@@ -55,7 +57,7 @@ export async function serveSite() {
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  return {url, stop: () => server.kill('SIGTERM')};
+  return {url, stop: () => process.kill(-server.pid, 'SIGTERM')};
 }
 
 /**

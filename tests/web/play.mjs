@@ -25,6 +25,13 @@ const comparisons = {
   has: (seen, x) => seen.includes(x),
 };
 
+/**
+ * Error lines that the page gives today and that the tests let pass: a song asked for before it has
+ * arrived (the page fetches them after the first frame), and OpenAL Soft's event thread, which a page
+ * without threads cannot start.
+ */
+const knownErrors = [/^error: Cannot play the sound \/rimshot\/songs\/\d+\.ogg$/, /^\[ALSOFT\] \(EE\) Failed to start event thread/];
+
 /** The game in one phone: its page, fingers and the values that touch scripts read. */
 export class Game {
   constructor(launched, url) {
@@ -47,17 +54,46 @@ export class Game {
     await this.page.waitForFunction(() => window.rimshot && window.rimshot.ready, null, {timeout: seconds * 1000});
   }
 
-  /** Waits in real time until the value compares as asked, and gives what it read last. */
-  async until(name, op, x, seconds = 10) {
-    const holds = comparisons[op];
-    const end = Date.now() + seconds * 1000;
-    let seen;
+  async frames() {
+    return Number(await this.value('frames'));
+  }
+
+  /**
+   * Polls until `holds()` gives something true and gives it, or fails with `what` once `seconds` of the
+   * game's time (60 frames a second) have run. Software WebGL may draw far fewer than 60 frames a second, and
+   * the game then runs slower than real time, so its own frames are the clock; a real-time limit stops a
+   * game that runs no frames at all.
+   */
+  async poll(holds, what, seconds) {
+    const first = await this.frames();
+    const end = Date.now() + (seconds * 10 + 20) * 1000;
     for (;;) {
-      seen = await this.value(name);
-      if (holds(seen, x)) return seen;
-      if (Date.now() > end) throw new Error(`${name} ${op} ${x} did not hold within ${seconds} s: ${name} is ${seen}`);
-      await pause(0.03);
+      const seen = await holds();
+      if (seen) return seen;
+      if ((await this.frames()) - first > seconds * 60 || Date.now() > end) throw new Error(await what());
+      await pause(0.02);
     }
+  }
+
+  /** As a touch script's `until NAME OP X within S`, and gives what it read last. */
+  async until(name, op, x, seconds = 10) {
+    let seen;
+    await this.poll(async () => comparisons[op]((seen = await this.value(name)), x) && seen,
+                    async () => `${name} ${op} ${x} did not hold within ${seconds} s: ${name} is ${await this.value(name)}`,
+                    seconds);
+    return seen;
+  }
+
+  /** Lets `seconds` of the game's time run, as a touch script's `wait`. */
+  async wait(seconds) {
+    const until = (await this.frames()) + Math.max(1, Math.round(seconds * 60));
+    await this.poll(async () => (await this.frames()) >= until, () => 'the game ran no frames', seconds + 1);
+  }
+
+  /** Fails on any error line on the console but those of faults already known. */
+  expectNoErrors() {
+    const unknown = this.errors.filter((line) => !knownErrors.some((known) => known.test(line)));
+    if (unknown.length) throw new Error(`errors on the console:\n  ${unknown.join('\n  ')}`);
   }
 
   async expect(name, op, x) {
@@ -77,17 +113,19 @@ export class Game {
     }
   }
 
-  /** A finger's tap on a landmark (by name) or a place. */
-  async tap(where, seconds = 0.06) {
-    await this.touch.tap(typeof where === 'string' ? await this.seen(where) : where, seconds);
-    await pause(0.05);
+  /** A finger's tap on a landmark (by name) or a place: down for three frames, as a touch script's `tap`. */
+  async tap(where) {
+    await this.touch.press(0, typeof where === 'string' ? await this.seen(where) : where);
+    await this.wait(3 / 60);
+    await this.touch.lift(0);
+    await this.wait(1 / 60);
   }
 
-  /** Slides the fingers (id to place) to their places over `seconds`, in steps of about a frame. */
+  /** Slides the fingers (id to place) to their places over `seconds` of the game's time, a step a frame. */
   async slide(targets, seconds) {
     const starts = new Map([...Object.keys(targets)].map((id) => [Number(id), this.touch.down.get(Number(id))]));
     const steps = Math.max(1, Math.round(seconds * 60));
-    const begun = Date.now();
+    const first = await this.frames();
     for (let step = 1; step <= steps; ++step) {
       const share = step / steps;
       for (const [id, [x0, y0]] of starts) {
@@ -95,8 +133,7 @@ export class Game {
         this.touch.down.set(id, [x0 + (x1 - x0) * share, y0 + (y1 - y0) * share]);
       }
       await this.touch.send('touchMove');
-      const due = begun + (seconds * 1000 * step) / steps;
-      if (due > Date.now()) await pause((due - Date.now()) / 1000);
+      await this.poll(async () => (await this.frames()) >= first + step, () => 'the game ran no frames', 1);
     }
   }
 
@@ -125,7 +162,7 @@ export class Game {
     await this.tap('startButton');
     await this.until('toRim', '<', 60, 15);
     await this.touch.press(0, share(0.5, 0.5));
-    await pause(0.4);
+    await this.wait(0.4);
     await this.touch.lift(0);
     await this.until('state', '==', 'jumpingUp', 5);
   }

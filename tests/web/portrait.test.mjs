@@ -34,5 +34,5 @@ test('portrait stops the game until it is turned back', {timeout: 120_000}, () =
     await game.expect('loads', '==', loads);
     const after = Number(await game.value('toRim'));
     assert.ok(after <= toRim && after > toRim - 15, `${toRim} before portrait, ${after} after`);
-    await game.expect('errors', '==', 0);
+    game.expectNoErrors();
   }));

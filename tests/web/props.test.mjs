@@ -1,6 +1,6 @@
 // Props from the spawn menu, stacked by a finger.
 import {test} from 'node:test';
-import {pause, withGame} from './play.mjs';
+import {withGame} from './play.mjs';
 
 test('a chair dragged onto a table stacks on it', {timeout: 120_000}, () =>
   withGame(async (game) => {
@@ -10,12 +10,12 @@ test('a chair dragged onto a table stacks on it', {timeout: 120_000}, () =>
     await game.tap('spawnMenu');
     await game.tap('spawnTable');
     await game.tap('spawnChair');
-    await pause(1);
+    await game.wait(1);
     await game.expect('stacks', '==', 0);
     await game.drag(await game.seen('chair'), await game.seen('table'), 0.7);
     await game.until('stacks', '==', 1, 5);
     await game.until('y.chair', '>', 12, 5);
-    await pause(0.5);
+    await game.wait(0.5);
     await game.shot('props');
-    await game.expect('errors', '==', 0);
+    game.expectNoErrors();
   }));

@@ -6,7 +6,7 @@ import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
-import {pause, share, withGame} from './play.mjs';
+import {share, withGame} from './play.mjs';
 
 test('the replay plays, scrubs and films', {timeout: 180_000}, () =>
   withGame(async (game) => {
@@ -24,7 +24,7 @@ test('the replay plays, scrubs and films', {timeout: 180_000}, () =>
     await game.tap('pauseButton');
     await game.until('recorder', '==', 'paused', 3);
     const paused = Number(await game.value('frame'));
-    await pause(0.5);
+    await game.wait(0.5);
     await game.expect('frame', '==', paused);
     await game.shot('replay');
 
@@ -44,12 +44,12 @@ test('the replay plays, scrubs and films', {timeout: 180_000}, () =>
     // Filmed: the countdown skipped, a pause, then stopped and saved.
     await game.tap('videoButton');
     await game.seen('videoStart');
-    await pause(0.4);
+    await game.wait(0.4);
     await game.shot('video-menu');
     await game.tap('videoStart');
     await game.tap('videoSkip');
     await game.until('video', '==', 'recording', 5);
-    await pause(2.5);
+    await game.wait(2.5);
     await game.tap('videoScreen');
     await game.until('video', '==', 'paused', 3);
     await game.tap('videoStop');
@@ -72,5 +72,5 @@ test('the replay plays, scrubs and films', {timeout: 180_000}, () =>
     } finally {
       rmSync(folder, {recursive: true, force: true});
     }
-    await game.expect('errors', '==', 0);
+    game.expectNoErrors();
   }));

@@ -24,5 +24,5 @@ test('fingers in the air make tricks and spins', {timeout: 150_000}, () =>
     await game.runAndJump();
     await game.drag(share(0.8, 0.25), share(0.3, 0.25), 0.4);
     await game.until('tricks', 'has', '360', 3);
-    await game.expect('errors', '==', 0);
+    game.expectNoErrors();
   }));
