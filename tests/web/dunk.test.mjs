@@ -8,6 +8,8 @@ test('a dunk makes a streak that the next load starts from', {timeout: 120_000},
     await game.toCourt();
     await game.skipTutorial();
     await game.expect('streak', '==', 0);
+    await game.wait(1);
+    await game.shot('court');
     await game.runAndJump();
     await game.until('hang', '!=', 'none', 10);
     await game.until('streak', '==', 1, 5);
