@@ -26,11 +26,10 @@ const comparisons = {
 };
 
 /**
- * Error lines that the page gives today and that the tests let pass: a song asked for before it has
- * arrived (the page fetches them after the first frame), and OpenAL Soft's event thread, which a page
- * without threads cannot start.
+ * The one error line that the page gives today and that the tests let pass: OpenAL Soft's event thread,
+ * which a page without threads cannot start, and which the mix does not use.
  */
-const knownErrors = [/^error: Cannot play the sound \/rimshot\/songs\/\d+\.ogg$/, /^\[ALSOFT\] \(EE\) Failed to start event thread/];
+const knownErrors = [/^\[ALSOFT\] \(EE\) Failed to start event thread/];
 
 /** The game in one phone: its page, fingers and the values that touch scripts read. */
 export class Game {
