@@ -72,7 +72,7 @@ source_dir() { # PACKAGE VERSION SUITE: fetches and unpacks (with Debian's patch
     find "$into" -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
-# --- Building helpers. $src is the unpacked tree, $work a scratch folder, $prefix the layer being made.
+# --- Building steps. $src is the unpacked tree, $work a scratch folder, $prefix the layer being made.
 
 cmake_build() { # EXTRA CMAKE ARGS...: configures $src in $work/build, builds and installs into $prefix
     emcmake cmake -S "$src" -B "$work/build" "${cmake_common[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -305,17 +305,17 @@ build_openal_soft() {
 
 layers() { grep -v '^#' "$lock" | awk 'NF == 3'; }
 
-helpers=(own_copy patched cmake_build meson_build configure_build check)
+steps=(own_copy patched cmake_build meson_build configure_build check)
 
 recipe_of() { # PACKAGE VERSION: the text whose hash names the package's layer
-    local function=build_${1//[^a-zA-Z0-9]/_} own body helper name
+    local function=build_${1//[^a-zA-Z0-9]/_} own body step name
     own=$(declare -f "$function")
     body=$own
     echo "$1 $2"
-    # With the helpers it calls, and those they call.
+    # With the steps it calls, and those they call.
     for _ in 1 2; do
-        for helper in "${helpers[@]}"; do
-            grep -qw "$helper" <<<"$body" && ! grep -q "^$helper ()" <<<"$body" && body+=$'\n'$(declare -f "$helper")
+        for step in "${steps[@]}"; do
+            grep -qw "$step" <<<"$body" && ! grep -q "^$step ()" <<<"$body" && body+=$'\n'$(declare -f "$step")
         done
     done
     echo "$body"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-// The web build's standard library keeps coroutines in their technical-specification header still.
+// The web build's standard library still keeps coroutines in its experimental header.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace engine {
