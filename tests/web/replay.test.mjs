@@ -68,7 +68,11 @@ test('the replay plays, scrubs and films', {timeout: 180_000}, () =>
       const probe = JSON.parse(execFileSync('ffprobe', ['-v', 'error', '-show_streams', '-show_format', '-of', 'json', file]));
       const kinds = probe.streams.map((stream) => stream.codec_type).sort();
       assert.deepEqual(kinds, ['audio', 'video'], `streams: ${JSON.stringify(probe.streams.map((s) => s.codec_name))}`);
-      assert.ok(Number(probe.format.duration) > 1, `${probe.format.duration} s long`);
+      // A browser's WebM carries no duration of its own: the last picture's time tells how long it is.
+      const times = execFileSync('ffprobe', ['-v', 'error', '-select_streams', 'v', '-show_entries', 'packet=pts_time',
+        '-of', 'csv=p=0', file]).toString().trim().split('\n').map(Number);
+      const length = Number(probe.format.duration) || Math.max(...times);
+      assert.ok(length > 1, `${length} s long (${times.length} pictures)`);
     } finally {
       rmSync(folder, {recursive: true, force: true});
     }
