@@ -151,7 +151,12 @@ void WorldPass::Prepare(Scene& scene) {
         for (const Renderer* renderer : object->GetAll<Renderer>()) {
             if (!renderer->material) continue;
             Material material = *renderer->material;
-            if (material.texture) material.texture = StandIn(*material.texture);
+            // Sending a texture to the card with its mipmaps stalls the first frame that draws it as long as
+            // a new look does, so every texture of the scene goes now; its look is prepared with a stand-in.
+            if (material.texture) {
+                gpu_.Bind(material.texture);
+                material.texture = StandIn(*material.texture);
+            }
             Item item{.material = &material, .mesh = point, .vertices = {0, 3}};
             if (dynamic_cast<const InstancedRenderer*>(renderer)) item.instances = {0, 1};
             prepare(item, 0, Blends(item.GetStage()));
