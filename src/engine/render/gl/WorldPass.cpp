@@ -136,6 +136,17 @@ void WorldPass::Prepare(Scene& scene) {
         std::make_shared<Mesh>(std::vector<Vertex>(3), std::vector<std::uint32_t>{0, 1, 2});
     Stream(frameVertices_, point->Vertices());
     Stream(frameInstances_, std::vector<Instance>(1));
+    if (!arraysSettled_) {
+        // A driver may lay out a vertex array that keeps its pointers apart from one that is pointed anew
+        // at every draw, and build code for each. Play's draws point it anew each time, so this one is
+        // made to look that way, with draws of nothing, before any look is prepared.
+        Use(0, Mat4{1});
+        for (int first = 0; first < 6; ++first) {
+            PointAt<Vertex>(SurfaceShader::position, 3, first, offsetof(Vertex, position));
+            glDrawArrays(GL_TRIANGLES, 0, 0);
+        }
+        arraysSettled_ = true;
+    }
     static const Material plain;
     Item shadow{.material = &plain, .appearance = {.shadow = true}, .mesh = point, .vertices = {0, 3}};
     bool shadows = false;

@@ -58,6 +58,9 @@ private:
     int preparedLoad_ = -1;
     int unpreparedLooks_ = 0;
     bool preparing_ = false;
+    /// Whether the vertex array has been pointed anew often enough that the driver treats it as it will be
+    /// treated in play.
+    bool arraysSettled_ = false;
     bool blending_ = false;
     /// Tiny textures of each kind, for preparing looks without sending the real ones to the card.
     std::map<unsigned, TexturePtr> standIns_;
