@@ -24,8 +24,9 @@ test('fingers in the air make tricks and spins', {timeout: 150_000}, () =>
     await game.until('hang', '!=', 'none', 10);
     await game.tap('restartButton');
 
-    // The body turns about the vertical. (On the desktop this drag makes a whole "Clockwise 360"; in the
-    // page it turns the body less, and the other way.)
+    // The body turns about the vertical. (On the desktop this drag makes a whole "Clockwise 360", and so it
+    // does in the page while the machine is quiet. The drag takes real time, and on a busy machine the page
+    // runs fewer game frames in it, so the same drag is a quicker one to the game.)
     await game.runAndJump();
     const heading = Number(await game.value('heading.athlete'));
     await game.drag(share(0.8, 0.25), share(0.3, 0.25), 0.4);

@@ -1,6 +1,9 @@
 #include "engine/input/InputDevice.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,19 +50,52 @@ void InputDevice::BeginFrame() {
         const bool undoes = (changed & (after.Held() ^ contacts_.Held())).any() ||
                             ((contacts_.keys ^ keysBefore) & (after.keys ^ contacts_.keys)).any();
         // A press is seen where it landed and a release where it happened; later travel waits a frame.
-        const bool travels =
-            change.kind == Change::Kind::fingerMove || change.kind == Change::Kind::mouseMove;
+        const bool travels = Travels(change);
         if (undoes || (travels && changed.any())) break;
+        if (travels && spreadOver_ > 1) {
+            TakeShareOfTravel(heldBefore);
+            break;
+        }
 
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(change, before, (heldBefore & ~contacts_.Held()).any());
     }
 
+    spreadOver_ = std::max(1, spreadOver_ - 1);
     state_.held = contacts_.Held();
     state_.pressed = state_.held & ~heldBefore;
     state_.released = heldBefore & ~state_.held;
     state_.keysHeld = contacts_.keys;
     state_.keysPressed = contacts_.keys & ~keysBefore;
+}
+
+void InputDevice::SpreadTravelOver(int frames) {
+    spreadOver_ = std::max(1, frames);
+}
+
+void InputDevice::TakeShareOfTravel(const Buttons& heldBefore) {
+    // Where the moves at the front lead, one move a finger and one of the mouse.
+    Contacts there = contacts_;
+    std::optional<Vec2> mouseThere;
+    for (; !queue_.empty() && Travels(queue_.front()); queue_.pop_front()) {
+        there.Apply(queue_.front());
+        if (queue_.front().kind == Change::Kind::mouseMove) mouseThere = queue_.front().at;
+    }
+    std::vector<Change> rest;
+    for (const auto& [finger, at] : there.fingers) rest.push_back({Change::Kind::fingerMove, finger, at});
+    if (mouseThere) rest.push_back({Change::Kind::mouseMove, 0, *mouseThere});
+    queue_.insert(queue_.begin(), rest.begin(), rest.end());
+
+    const float share = 1.0f / static_cast<float>(spreadOver_);
+    const bool released = (heldBefore & ~contacts_.Held()).any();
+    for (Change step : rest) {
+        const Vec2 from = step.kind == Change::Kind::mouseMove ? state_.pointer : contacts_.fingers[step.id];
+        step.at = Lerp(from, step.at, share);
+        Contacts after = contacts_;
+        after.Apply(step);
+        const Contacts before = std::exchange(contacts_, std::move(after));
+        MovePointer(step, before, released);
+    }
 }
 
 void InputDevice::MovePointer(const Change& change, const Contacts& before, bool released) {

@@ -38,6 +38,9 @@ public:
     /// Takes the queued events up to the first that would undo a press or release of this frame, so that a
     /// tap shorter than a frame is still seen.
     void BeginFrame();
+    /// The travel queued now is shared out evenly between the next `frames` frames, where those are run one
+    /// after the other for a stretch of time whose events came all at once.
+    void SpreadTravelOver(int frames);
     void ClaimPress();
     const State& Now() const { return state_; }
 
@@ -62,10 +65,17 @@ private:
     };
 
     void MovePointer(const Change& change, const Contacts& before, bool released);
+    static bool Travels(const Change& change) {
+        return change.kind == Change::Kind::fingerMove || change.kind == Change::Kind::mouseMove;
+    }
+    /// Takes this frame's share of the moves at the front of the queue, and leaves the rest of the way there.
+    void TakeShareOfTravel(const Buttons& heldBefore);
 
     std::deque<Change> queue_;
     Contacts contacts_;
     State state_;
+    /// Frames left to share the queued travel between, this one included.
+    int spreadOver_ = 1;
 };
 
 }  // namespace engine

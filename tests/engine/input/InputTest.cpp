@@ -34,6 +34,31 @@ TEST_F(InputTest, FingersCountAsButtonsAndPutNoJumpIntoTheAxes) {
     EXPECT_EQ(MouseAxes(), Vec2{});
 }
 
+// As on a page that runs three frames on one of the browser's, whose fingers' events come once for all three.
+TEST_F(InputTest, TravelThatCameAtOnceIsSharedOutOverTheFramesRunForIt) {
+    device.FingerDown(1, {100, 100});
+    device.FingerDown(2, {100, 300});
+    RunFrames();
+    device.FingerMove(1, {400, 100});
+    device.FingerMove(2, {700, 300});
+    device.FingerMove(1, {700, 100});
+    device.FingerUp(2);
+    device.SpreadTravelOver(3);
+    for (const float x : {300.0f, 500.0f}) {
+        RunFrames();
+        EXPECT_EQ(Pointer(), Vec2(x, 200));
+        EXPECT_FLOAT_EQ(MouseAxes().x, 34.5f);  // 200 pixels of a screen 1280 wide
+        EXPECT_TRUE(Held(1) && !Released(1));
+    }
+    RunFrames();
+    EXPECT_EQ(Pointer(), Vec2(700, 200));
+    EXPECT_FLOAT_EQ(MouseAxes().x, 34.5f);
+    EXPECT_TRUE(Released(1));
+    RunFrames();
+    EXPECT_EQ(Pointer(), Vec2(700, 100));
+    EXPECT_EQ(MouseAxes(), Vec2{});
+}
+
 TEST_F(InputTest, TapsShorterThanAFrameAreEachSeenWhereTheyLanded) {
     for (const float x : {10.0f, 20.0f}) {
         device.MouseMove({x, 5});

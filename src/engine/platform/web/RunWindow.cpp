@@ -23,6 +23,8 @@ void Engine::RunWindow() {
                 return;
             }
             const int due = engine.pacer_.FramesDue(std::chrono::steady_clock::now());
+            // The browser hands over a finger's moves once an animation frame, not once a game frame.
+            engine.input.SpreadTravelOver(due);
             for (int frame = 1; frame <= due; ++frame) engine.RunFrame(frame == due);
             static bool shown = false;
             if (due > 0 && !std::exchange(shown, true)) {
