@@ -154,12 +154,23 @@ try {
   await game.close();
 
   // An undrawn frame of a run, in a page opened for the bench.
+  // Served cross-origin isolated, the page's clock ticks in microseconds rather than in tenths of a millisecond,
+  // which is about as long as such a frame.
   const bench = new Game(await launchPhone(), `${site.url}?bench`);
+  await bench.page.route('**/*', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({response, headers: {
+      ...response.headers(),
+      'cross-origin-opener-policy': 'same-origin',
+      'cross-origin-embedder-policy': 'require-corp',
+    }});
+  });
   await bench.load();
   await bench.toCourt();
   await bench.skipTutorial();
   await bench.tap('startButton');
   await pause(0.5);
+  figures.isolated = await bench.page.evaluate(() => window.crossOriginIsolated);
   const times = await bench.page.evaluate(() => rimshotBench.frames(300));
   figures.undrawn = {median: median(times), mean: mean(times)};
   await bench.close();
@@ -192,4 +203,6 @@ for (const [index, row] of rows.entries()) {
   if (index === 0) console.log(widths.map((width) => '-'.repeat(width)).join('  '));
 }
 console.log('\nThe web page in headless chromium with software WebGL (SwiftShader); the desktop build with Mesa\'s ' +
-            'software renderer, on the same machine at the same time. Timer resolution in the page: 0.1 ms.');
+            'software renderer, on the same machine at the same time. The undrawn frames are timed in a page ' +
+            (figures.isolated ? 'served cross-origin isolated, whose clock ticks in microseconds.'
+                              : 'that the browser would not isolate, whose clock ticks in 0.1 ms.'));
