@@ -6,6 +6,17 @@ if(NOT IS_DIRECTORY "${RIMSHOT_WEB_PREFIX}/lib")
 endif()
 set(RIMSHOT_NATIVE_BUILD "${PROJECT_SOURCE_DIR}/build" CACHE PATH "The desktop build whose baker makes the sounds")
 
+# pkg-config's answers are kept with the build; libraries built anew into another prefix are asked for again.
+if(NOT RIMSHOT_WEB_PREFIX STREQUAL RIMSHOT_WEB_PREFIX_ASKED)
+    get_cmake_property(cached CACHE_VARIABLES)
+    foreach(variable IN LISTS cached)
+        if(variable MATCHES "^__pkg_config_checked_")
+            unset(${variable} CACHE)
+        endif()
+    endforeach()
+    set(RIMSHOT_WEB_PREFIX_ASKED "${RIMSHOT_WEB_PREFIX}" CACHE INTERNAL "The prefix that pkg-config was asked about")
+endif()
+
 list(APPEND CMAKE_FIND_ROOT_PATH "${RIMSHOT_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${RIMSHOT_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${RIMSHOT_WEB_PREFIX}/lib/pkgconfig:${RIMSHOT_WEB_PREFIX}/share/pkgconfig")
@@ -15,7 +26,7 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(PKG_CONFIG_ARGN --static)
 
 # Exceptions are caught as on the desktop. SDL 2's headers, not emscripten's own SDL 1.
-add_compile_options(-fexceptions -sUSE_SDL=0)
-add_link_options(-fexceptions -sUSE_SDL=0)
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0)
+add_link_options(-fwasm-exceptions -sUSE_SDL=0)
 
 add_library(platform_libraries INTERFACE)

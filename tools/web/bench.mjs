@@ -155,8 +155,8 @@ try {
 
   // An undrawn frame of a run, in a page opened for the bench.
   // Served cross-origin isolated, the page's clock ticks in microseconds rather than in tenths of a millisecond,
-  // which is about as long as such a frame.
-  const bench = new Game(await launchPhone(), `${site.url}?bench`);
+  // which is about as long as such a frame. A seed of its own, so that every bench times the same run.
+  const bench = new Game(await launchPhone(), `${site.url}?bench&seed=1`);
   await bench.page.route('**/*', async (route) => {
     const response = await route.fetch();
     await route.fulfill({response, headers: {

@@ -279,11 +279,12 @@ build_libsndfile() {
 build_openal_soft() {
     # Only the loopback device (the game renders the mix itself) and the null backend. A context starts an event
     # thread, which a build without threads cannot have: the attempt throws, and OpenAL catches that and goes on
-    # without one (the game asks for no events). So OpenAL is compiled to catch exceptions, and whatever links
-    # it must link with catching on too, which its .pc file says.
+    # without one (the game asks for no events). So OpenAL is compiled to catch exceptions, with WebAssembly's
+    # own exception handling as the game is, and whatever links it must link the same way, which its .pc file
+    # says.
     # And <threads.h> declares C11's thread functions that only emscripten's threaded libc has: said to be
     # missing, they leave OpenAL to keep its per-thread context in a POSIX key, which the plain libc has.
-    local catching=-sDISABLE_EXCEPTION_CATCHING=0 backend backends=()
+    local catching=-fwasm-exceptions backend backends=()
     local flags="$catching -D__STDC_NO_THREADS__=1"
     for backend in PIPEWIRE PULSEAUDIO ALSA OSS SOLARIS SNDIO JACK PORTAUDIO WAVE SDL2 SDL3 OPENSL OBOE COREAUDIO; do
         backends+=("-DALSOFT_BACKEND_$backend=OFF")

@@ -35,8 +35,11 @@
     songsSettled = true;
   }
 
+  const seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
     canvas,
+    // The game's own command line: `?seed=N` repeats a launch's chances, for pictures beside the desktop's.
+    arguments: seed === null ? [] : ['--seed', seed],
     // A song that has not come yet is silence for the game, not a fault.
     rimshotArriving: (path) => !songsSettled && path.startsWith('/rimshot/songs/'),
     print: (text) => console.log(text),
