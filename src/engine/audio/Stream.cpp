@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,14 +15,19 @@ constexpr int kFadeBlocks = 3;
 }  // namespace
 
 Stream::Stream(const Mixer::Voice& voice)
-    : voiceId_(voice.id), loop_(voice.loop), volume_(voice.volume), file_(voice.clip->Path()) {
+    : voiceId_(voice.id), loop_(voice.loop), volume_(voice.volume), kept_(voice.clip->Samples()) {
     alGenSources(1, &source_);
     alGenBuffers(buffers_.size(), buffers_.data());
-    if (!file_.handle) return;
+    if (!kept_) file_.emplace(voice.clip->Path());
+    if (!kept_ && !file_->handle) return;
 
     if (voice.age > 0) {
         const double position = std::fmod(voice.Elapsed(), voice.clip->Length());
-        sf_seek(file_.handle.get(), std::llround(position * file_.info.samplerate), SEEK_SET);
+        if (kept_) {
+            keptAt_ = std::min<std::int64_t>(std::llround(position * kept_->rate), kept_->Frames());
+        } else {
+            sf_seek(file_->handle.get(), std::llround(position * file_->info.samplerate), SEEK_SET);
+        }
     }
     const ALint finestResampler = alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
     alSourcei(source_, AL_SOURCE_RESAMPLER_SOFT, finestResampler);
@@ -55,9 +61,32 @@ bool Stream::Advance() {
     return true;
 }
 
+std::int64_t Stream::ReadKept(std::int16_t* into, std::int64_t frames) {
+    const int channels = kept_->channels;
+    std::int64_t read = 0;
+    for (int round = 0; round < 2 && read < frames; ++round) {
+        if (round > 0 && loop_) keptAt_ = 0;
+        const std::int64_t count = std::min(frames - read, kept_->Frames() - keptAt_);
+        std::copy_n(kept_->samples.begin() + keptAt_ * channels, count * channels, into + read * channels);
+        keptAt_ += count;
+        read += count;
+    }
+    return read;
+}
+
 void Stream::Queue(ALuint buffer) {
-    SNDFILE* file = file_.handle.get();
-    const int channels = file_.info.channels;
+    if (kept_) {
+        const int channels = kept_->channels;
+        std::array<std::int16_t, kBufferSamples * 2> samples;
+        const std::int64_t read = ReadKept(samples.data(), kBufferSamples);
+        if (read == 0) return;
+        alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(read * channels * sizeof(std::int16_t)), kept_->rate);
+        alSourceQueueBuffers(source_, 1, &buffer);
+        return;
+    }
+    SNDFILE* file = file_->handle.get();
+    const int channels = file_->info.channels;
     std::array<float, kBufferSamples * 2> samples;
     sf_count_t read = sf_readf_float(file, samples.data(), kBufferSamples);
     if (loop_ && read < kBufferSamples) {
@@ -67,7 +96,7 @@ void Stream::Queue(ALuint buffer) {
     if (read == 0) return;
 
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 read * channels * sizeof(float), file_.info.samplerate);
+                 read * channels * sizeof(float), file_->info.samplerate);
     alSourceQueueBuffers(source_, 1, &buffer);
 }
 

@@ -3,13 +3,16 @@
 #include <AL/al.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundFile.h"
 
 namespace engine {
 
-/// A voice in a `Mix`: an OpenAL source that is fed from the clip's file. The mix's context must be current.
+/// A voice in a `Mix`: an OpenAL source that is fed from the clip's samples if it keeps them, or else from
+/// its file. The mix's context must be current.
 class Stream {
 public:
     /// Starts as far into the clip as the voice has come.
@@ -26,13 +29,17 @@ public:
 
 private:
     void Queue(ALuint buffer);
+    /// Up to `frames` frames from where it has come to, going round once for a loop; how many it gave.
+    std::int64_t ReadKept(std::int16_t* into, std::int64_t frames);
 
     int voiceId_;
     bool loop_;
     float volume_;
     bool fading_ = false;
     int fadeBlocksDone_ = 0;
-    SoundFile file_;
+    std::shared_ptr<const ClipSamples> kept_;
+    std::int64_t keptAt_ = 0;  ///< The next frame of `kept_`.
+    std::optional<SoundFile> file_;
     ALuint source_ = 0;
     std::array<ALuint, 3> buffers_{};
 };

@@ -16,15 +16,15 @@ constexpr float kToneHz = 100, kToneLevel = 0.5f;
 /// The most that the tone changes from one sample to the next; a click is far more.
 constexpr float kToneSlope = kToneLevel * 2 * kPi * kToneHz / kRate;
 
-/// A stereo WAV of a low tone, half a second long, that ends where it began.
-std::string WriteTone() {
+/// A stereo WAV of a low tone, half a second long unless told, that ends where it began.
+std::string WriteTone(int halfSeconds = 1, const std::string& name = "tone") {
     std::vector<std::int16_t> samples;
-    for (int i = 0; i < kRate / 2; ++i)
+    for (int i = 0; i < kRate / 2 * halfSeconds; ++i)
         samples.insert(
             samples.end(), 2,
             std::lround(32767 * kToneLevel * std::sin(2 * std::numbers::pi * kToneHz * i / kRate)));
     const std::uint32_t bytes = samples.size() * 2;
-    const std::string path = testing::TempDir() + "tone" + std::to_string(getpid()) + ".wav";
+    const std::string path = testing::TempDir() + name + std::to_string(getpid()) + ".wav";
     std::ofstream file(path, std::ios::binary);
     const auto chunk = [&](const char* tag, std::initializer_list<std::uint32_t> words) {
         file << tag;
@@ -115,6 +115,26 @@ TEST_F(AudioTest, APileOfSoundsIsTurnedDownNotClipped) {
     EXPECT_GT(PeakOfFrames(20, 30), 0.8f);
     left.erase(left.begin(), left.begin() + Mixer::kSamplesPerFrame);
     EXPECT_LT(SteepestStep(), 2.2f * kToneSlope);
+}
+
+// A short clip is decoded once and kept; a long one is read as it plays. Both sound the same.
+TEST_F(AudioTest, AKeptClipSoundsAsOneReadFromItsFile) {
+    const AudioClip longTone{WriteTone(7, "long")};
+    ASSERT_TRUE(tone.Samples() && !longTone.Samples());
+    EXPECT_EQ(tone.Samples(), tone.Samples());
+    Listen();
+    constexpr int kHeard = 15;
+    for (const AudioClip* clip : {&tone, &longTone}) {
+        AudioSource& source = scene.Create("Source").Add<AudioSource>(*clip);
+        source.Play();
+        RunFrames(kHeard);
+        source.Stop();
+        RunFrames(5);
+    }
+    std::filesystem::remove(longTone.Path());
+    const auto heard = [&](int play) { return left.begin() + play * (kHeard + 5) * Mixer::kSamplesPerFrame; };
+    EXPECT_NEAR(PeakOfFrames(0, kHeard), kToneLevel, 0.01f);
+    EXPECT_TRUE(std::equal(heard(0), heard(0) + kHeard * Mixer::kSamplesPerFrame, heard(1)));
 }
 
 TEST_F(AudioTest, AMissingFileIsOneErrorAndSilence) {
