@@ -72,10 +72,17 @@ std::vector<Takes> TakesOf(SoundSet set) {
     return {};
 }
 
-AudioSource& AddSource(Object& object, const std::string& path, float volume) {
+/// The sounds of every run: the footsteps and the dribble. They are decoded as the court is first built,
+/// rather than at their first play, which in a page on a slow phone would hold up a frame at every new step.
+bool HeardInEveryRun(SoundSet set) {
+    return set == SoundSet::floor || set == SoundSet::ballBounce;
+}
+
+AudioSource& AddSource(Object& object, const std::string& path, float volume, bool decodeNow = false) {
     static std::map<std::string, AudioClip> clips;
     auto clip = clips.find(path);
     if (clip == clips.end()) clip = clips.emplace(path, path).first;
+    if (decodeNow) clip->second.Samples();
 
     AudioSource& source = object.Add<AudioSource>(clip->second);
     source.volume = volume;
@@ -94,7 +101,8 @@ void AddSounds(Object& object, SoundSet set) {
     if (set == SoundSet::music) AddMusic(object);
     for (const Takes& takes : TakesOf(set)) {
         for (int take = takes.first; take < takes.first + takes.count; ++take)
-            AddSource(object, EffectFile(fmt::format("{}{}", takes.effect, take)), takes.volume);
+            AddSource(object, EffectFile(fmt::format("{}{}", takes.effect, take)), takes.volume,
+                      HeardInEveryRun(set));
     }
 }
 
