@@ -197,6 +197,7 @@ void BuildHud(Court& court) {
     scene.SetLandmark("cameraButton", *hud.camera.object);
     scene.SetLandmark("replayButton", *hud.replay.object);
     scene.SetLandmark("outfitButton", *hud.outfit.object);
+    scene.SetLandmark("mouseWords", [&root] { return ShownMouseWords(root); });
     scene.SetLandmark("helpButton", [play = hud.help.object, replay = hud.helpReplay.object] {
         return replay->IsActive() ? replay : play;
     });

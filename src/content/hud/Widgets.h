@@ -59,6 +59,11 @@ Button AddIconButton(Object& parent, std::string name, const UiPlace& place, cha
 /// A line of text, with an icon to its left unless that is 0.
 Button AddTextButton(Object& parent, std::string name, const UiPlace& place, std::string text,
                      Color color = theme::kSlate, char32_t icon = 0);
+/// A group over the whole of `parent` whose children show only while a mouse is the input in use: the words
+/// for its buttons, which a player using a finger has no use for.
+Object& AddForMouse(Object& parent);
+/// The first of those words on the screen now, or null.
+Object* ShownMouseWords(Object& root);
 /// Makes an object take presses without looking pressed: a touch field, or a shield for the game behind.
 UiButton& TakePresses(Object& object);
 

@@ -193,7 +193,7 @@ Object& AddMouseTip(Object& parent, int fingers, std::string text) {
     constexpr float kMouseRoom = 62, kEndRoom = 22;
     const float width = TextWidth(text, {Font::body, kBodySize}) + 2;
     const UiPlace place{kBottom, {0, kMargin}, {kMouseRoom + width + kEndRoom, 60}};
-    Object& strip = AddPanel(parent, "With a mouse", place, kNavy).Owner();
+    Object& strip = AddPanel(AddForMouse(parent), "With a mouse", place, kNavy).Owner();
     PopIn(strip);
     AddText(strip, std::move(text), {kLeft, {kMouseRoom, 0}, {width, 30}}, Align::left);
     AddPicture(strip, "Mouse", {kLeft, {18, 0}, {30, 42}}, [fingers](Canvas& canvas, Rect area) {
