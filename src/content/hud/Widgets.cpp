@@ -48,6 +48,11 @@ Object& Hidden(Object& object) {
     return object;
 }
 
+Object& Bleeding(Object& object) {
+    object.Get<UiRect>()->bleeds = true;
+    return object;
+}
+
 UiImage& AddPicture(Object& parent, std::string name, const UiPlace& place, UiArt art, float overhang) {
     auto& image = AddGroup(parent, std::move(name), place).Add<UiImage>();
     image.SetArt(std::move(art), overhang);

@@ -29,6 +29,9 @@ struct Button {
 Object& AddGroup(Object& parent, std::string name, const UiPlace& place = UiPlace::Fill());
 /// Switches the object off, as it should start, and returns it.
 Object& Hidden(Object& object);
+/// For what fills the safe area: its picture and the presses it takes reach the screen's edges, past a notch
+/// or rounded corners, while what it holds keeps inside. Returns the object.
+Object& Bleeding(Object& object);
 
 UiImage& AddPicture(Object& parent, std::string name, const UiPlace& place, UiArt art, float overhang = 0);
 /// A flat rounded rectangle; a large radius gives a pill or a disc.

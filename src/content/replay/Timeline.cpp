@@ -206,8 +206,8 @@ void BuildTimeline(Court& court) {
         *(court.replayScreen.slider = &Hidden(AddGroup(*court.replayScreen.controls, "Timeline")));
     // The rest of the screen is shielded, so that a near miss of a button neither scrubs nor reaches the
     // game.
-    TakePresses(timeline);
-    Object& strip = AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin}));
+    TakePresses(Bleeding(timeline));
+    Object& strip = Bleeding(AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin})));
     // Under the bar, whose key marks open their options over the pads.
     court.replayScreen.movePad = &AddGroup(timeline, "CameraPads");
 

@@ -171,7 +171,7 @@ void BuildOutfitMenu(Court& court) {
 
     // The game goes on behind the menu, but a stray touch must not draw a line or start a jump.
     Object& menu = Hidden(AddGroup(object, "Outfit menu"));
-    TakePresses(menu);
+    TakePresses(Bleeding(menu));
     Object& panel = AddPanel(menu, "Panel", {anchors::kRight, {-kMargin, 0}, kPanelSize}, kNavy).Owner();
     PopIn(panel);
     AddLabel(panel, "YOUR OUTFIT", {kTopLeft, {kPadding + 4, -28}, {400, 48}}, 46, kWhite, Align::left);
