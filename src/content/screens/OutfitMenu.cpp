@@ -24,7 +24,7 @@ constexpr ColorMode::PerPart<PartButton> kPartButtons{{
     {"SHOES", "shoesButton", &ColorMode::ShoesButton},
 }};
 
-constexpr Vec2 kPanelSize{588, 600};
+constexpr Vec2 kPanelSize{588, 640};
 constexpr float kPadding = 20;
 constexpr int kImagePixels = 2 * ColorPicker::kReach;
 /// The picker counts in the image's own units, which would be too small a target.
@@ -84,7 +84,8 @@ private:
 
 void AddPartButton(ColorMode& mode, Object& panel, int part) {
     constexpr Vec2 kSize{148, 68};
-    const float step = (kImagePixels * kImageZoom - kSize.y) / (ColorMode::kPartCount - 1);
+    // A fingertip's height apart.
+    constexpr float step = 88;
     const auto& [caption, landmark, select] = kPartButtons[part];
     const Button button =
         AddButton(panel, caption, {kTopLeft, {kPadding, -96 - part * step}, kSize}, kSlate, 14);

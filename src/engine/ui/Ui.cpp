@@ -56,7 +56,7 @@ private:
         fittedInsets_ = insets;
         const Vec2 low{insets.left, insets.bottom};
         const Vec2 safe = glm::max(screen - low - Vec2{insets.right, insets.top}, Vec2{1});
-        const float scale = std::min(safe.x / kUiSize.x, safe.y / kUiSize.y);
+        const float scale = UiScale();
         root_->Owner().SetLocalScale(Vec3{scale});
         root_->Owner().SetLocalPosition({low, 0});
         root_->SetSize(safe / scale);
@@ -104,8 +104,17 @@ Rect UiButton::TouchRect() const {
     const auto* rect = Owner().Get<UiRect>();
     if (!rect) return {};
     const Rect reach = rect->ReachRect();
-    const Vec2 size = glm::max(reach.Size(), Vec2{kLeastTouch});
+    // The object may be scaled within the UI.
+    const float scale = std::max(Owner().Scale().x, 1e-6f);
+    const Vec2 size = glm::max(reach.Size(), Vec2{kLeastTouch * UiScale() / scale});
     return Rect::Around(reach.Centre(), size);
+}
+
+float UiScale() {
+    const Insets insets = SafeArea();
+    const Vec2 safe =
+        glm::max(ScreenSize() - Vec2{insets.left + insets.right, insets.top + insets.bottom}, Vec2{1});
+    return std::min(safe.x / kUiSize.x, safe.y / kUiSize.y);
 }
 
 Object& UiRoot(Scene& scene) {
