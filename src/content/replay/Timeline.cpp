@@ -13,15 +13,14 @@ namespace {
 using namespace replay_layout;
 
 // The slider counts in units of its own, which this stretches to fill the bar.
-/// Leaves a fingertip's room between the knob or a key mark at either end and the play button, or the turn
-/// pad above the other end.
-constexpr float kSliderScale = 1.31f;
-constexpr float kSliderX = -32;
+/// Leaves a fingertip's room between a key mark at either end and the camera pads in the corners above.
+constexpr float kSliderScale = 1.18f;
+constexpr float kSliderX = 2;
 constexpr float kTrackHeight = 8;
 constexpr Vec2 kKnobReach{46, 62};  ///< Narrow enough to leave the play button alone at the start.
 /// The knob reaches further down than up, so that a key mark's head above it keeps a fingertip's room.
 constexpr float kKnobDrop = 16;
-constexpr float kPinHeight = 50;  ///< From the track to the middle of a key mark's head.
+constexpr float kPinHeight = 60;  ///< From the track to the middle of a key mark's head.
 constexpr float kFastestScrub = 60;
 
 /// Fills the track up to the knob.
@@ -72,9 +71,9 @@ public:
 private:
     static constexpr float kTrackMiddle = (-271.2f + 266.2f) / 2;
     // A fingertip's room between the options, and between them and the head.
-    static constexpr float kNearOptionX = 54;
-    static constexpr float kOptionPitch = 66;
-    static constexpr float kOptionY = 66;
+    static constexpr float kNearOptionX = 62;
+    static constexpr float kOptionPitch = 76;
+    static constexpr float kOptionY = 76;
 
     UiRect& near_;
     UiRect& far_;

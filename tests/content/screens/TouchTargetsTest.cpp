@@ -57,13 +57,25 @@ protected:
         playtest::Script{text}.Run(driver);
     }
 
-    /// A touch anywhere in a fingertip's square about the centre of each control shown reaches that control.
+    /// A touch anywhere in a fingertip's square about the centre of each control shown reaches that control,
+    /// unless something drawn over it takes presses there.
     void ExpectFingerSized(const std::string& where) {
         const float half = (kFingertip / 2 - 0.5f) * static_cast<float>(GetParam().ratio);
-        const std::vector<engine::UiButton*> controls = engine::VisibleControls(scene);
+        std::vector<engine::UiButton*> controls = engine::UiRoot(scene).GetAllInChildren<engine::UiButton>();
+        std::erase_if(controls, [](const engine::UiButton* control) {
+            return !control->TakesPresses() || !engine::IsUiVisible(control->Owner());
+        });
         ASSERT_FALSE(controls.empty()) << where;
-        for (engine::UiButton* control : controls) {
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            engine::UiButton* control = controls[index];
             if (OnlyShields(*control)) continue;
+            const Vec2 middle = control->Owner().Get<engine::UiRect>()->ScreenCentre();
+            const auto over = [&](const engine::UiButton* above) {
+                const auto& rect = *above->Owner().Get<engine::UiRect>();
+                return rect.ReachRect().Contains(rect.ScreenToLocal(middle));
+            };
+            if (std::any_of(controls.begin() + static_cast<std::ptrdiff_t>(index) + 1, controls.end(), over))
+                continue;
             const Vec2 centre = control->Owner().Get<engine::UiRect>()->ScreenCentre();
             int missed = 0;
             std::string takers;
