@@ -20,10 +20,12 @@ Engine::Engine(EngineSettings settings)
     : preferences(settings.preferencesFolder),
       capture(settings.videosFolder, mixer),
       settings_(std::move(settings)),
-      screenSize_(settings_.width, settings_.height) {
+      screenSize_(settings_.width, settings_.height),
+      safeArea_(settings_.safeArea) {
     if (settings_.window) {
         window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, true);
         screenSize_ = window_->Size();
+        ReadSafeArea();
         mixer.OpenSpeakers();
     }
     SeedRandom(settings_.seed);
@@ -84,8 +86,14 @@ bool Engine::RunWindowFrame() {
     const bool onTime = pacer_.WaitForFrame();
     if (!window_->ReadEvents(input)) return false;
     screenSize_ = window_->Size();
+    ReadSafeArea();
     RunFrame(onTime && !window_->IsMinimised());
     return true;
+}
+
+void Engine::ReadSafeArea() {
+    // A safe area that was asked for stands in for the platform's, as on a phone with a notch.
+    if (settings_.safeArea == Insets{}) safeArea_ = window_->SafeArea();
 }
 
 int Engine::UnpreparedLooks() const {
@@ -121,6 +129,10 @@ ScreenRequests& Screen() {
 
 Vec2 ScreenSize() {
     return Engine::Current().ScreenSize();
+}
+
+Insets SafeArea() {
+    return Engine::Current().SafeArea();
 }
 
 }  // namespace engine

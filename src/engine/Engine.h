@@ -28,6 +28,8 @@ struct EngineSettings {
     std::uint64_t seed = 1;
     std::string preferencesFolder;  ///< Empty: nothing is stored.
     std::string videosFolder;       ///< Empty: video capture is not supported.
+    /// In place of the platform's safe area, where not all 0.
+    Insets safeArea;
 };
 
 /// Owns the scene and the services, and runs frames. One exists at a time; the engine's free functions
@@ -61,6 +63,7 @@ public:
 
     const EngineSettings& Settings() const { return settings_; }
     Vec2 ScreenSize() const { return screenSize_; }
+    Insets SafeArea() const { return safeArea_; }
 
     Clock clock;
     InputDevice input;
@@ -74,9 +77,11 @@ private:
     /// Draws into the window's back buffer, opening an off-screen one first if there is none.
     /// A `still` is in no hurry, so it gets the smooth edges that otherwise only a graphics card can afford.
     void Draw(bool still = false);
+    void ReadSafeArea();
 
     EngineSettings settings_;
     Vec2 screenSize_;
+    Insets safeArea_;
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Graphics> graphics_;

@@ -48,7 +48,11 @@ void Driver::Up(int finger) {
 }
 
 void Driver::Move(const std::vector<Slide>& slides, int frames) {
-    for (const Slide& slide : slides) RequireDown(slide.finger);
+    for (const Slide& slide : slides) {
+        // A mouse moves without a button, from the middle of the screen the first time.
+        if (slide.finger == kMouse && !at_[kMouse]) at_[kMouse] = app.ScreenSize() / 2.0f;
+        RequireDown(slide.finger);
+    }
     for (int left = std::max(frames, 1); left > 0; --left) {
         for (const auto& [finger, to] : slides) {
             const Vec2 at = *(at_[finger] = Lerp(*at_[finger], to, 1.0f / static_cast<float>(left)));

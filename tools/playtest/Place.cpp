@@ -66,6 +66,17 @@ Vec2 Place::Pixels() const {
     return glm::clamp(*from + shares_ * ScreenSize(), Vec2{}, ScreenSize());
 }
 
+std::optional<Rect> SeenBounds(const Object* object) {
+    if (!SeenAt(object)) return {};
+    const auto* rect = object->Get<UiRect>();
+    if (!rect) return {};
+    const Rect local = rect->LocalRect();
+    const Vec2 low = object->TransformPoint({local.Min(), 0});
+    const Vec2 high = object->TransformPoint({local.At({1, 1}), 0});
+    const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 std::optional<Vec2> SeenAt(const Object* object) {
     if (!object || !object->IsActive()) return {};
     const auto* rect = object->Get<UiRect>();

@@ -5,6 +5,7 @@
 
 #include "engine/Fwd.h"
 #include "engine/math/Math.h"
+#include "engine/math/Rect.h"
 
 namespace playtest {
 
@@ -25,5 +26,7 @@ private:
 
 /// Where the object is seen, or nothing when it is missing, hidden or off the screen.
 std::optional<engine::Vec2> SeenAt(const engine::Object* object);
+/// The rectangle of the screen, in pixels from the bottom left, that a UI object takes, when it is seen.
+std::optional<engine::Rect> SeenBounds(const engine::Object* object);
 
 }  // namespace playtest

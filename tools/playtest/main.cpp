@@ -18,7 +18,9 @@ namespace playtest {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--seed N] [--size WxH] [--home DIR] [--sound FILE.wav] [--window] [--log] SCRIPT";
+    "usage: playtest [--seed N] [--size WxH] [--safe-area L,T,R,B] [--home DIR] [--sound FILE.wav] "
+    "[--window] "
+    "[--log] SCRIPT";
 constexpr int kMinSide = 64, kMaxSide = 8192;
 
 struct Options {
@@ -44,6 +46,14 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.settings.width = sides.TakeInt("the width", kMinSide, kMaxSide);
             options.settings.height = sides.TakeInt("the height", kMinSide, kMaxSide);
             if (!sides.AtEnd()) throw Malformed("a size is WxH");
+        } else if (word == "--safe-area") {
+            std::string insets = value();
+            std::replace(insets.begin(), insets.end(), ',', ' ');
+            Words sides{insets};
+            auto& area = options.settings.safeArea;
+            for (float* side : {&area.left, &area.top, &area.right, &area.bottom})
+                *side = static_cast<float>(sides.TakeInt("an inset", 0, kMaxSide));
+            if (!sides.AtEnd()) throw Malformed("a safe area is L,T,R,B");
         } else if (word == "--home") {
             options.home = value();
         } else if (word == "--sound") {

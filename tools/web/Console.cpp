@@ -43,4 +43,21 @@ EMSCRIPTEN_KEEPALIVE bool rimshot_place(const char* landmark, float* x, float* y
     }
 }
 
+/// Writes the left, bottom, right and top edges of the landmark's rectangle on the screen, in pixels from the
+/// bottom left. False when it is hidden, not part of the UI or not in this scene.
+EMSCRIPTEN_KEEPALIVE bool rimshot_bounds(const char* landmark, float* edges) {
+    try {
+        const auto seen = playtest::SeenBounds(engine::ActiveScene().Landmark(landmark));
+        if (!seen) return false;
+        const engine::Vec2 high = seen->At({1, 1});
+        edges[0] = seen->x;
+        edges[1] = seen->y;
+        edges[2] = high.x;
+        edges[3] = high.y;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // extern "C"

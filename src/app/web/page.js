@@ -114,6 +114,24 @@
         Module._free(at);
       }
     },
+    /**
+     * The rectangle that a landmark of the UI takes, as [left, top, right, bottom] in CSS pixels from the page's
+     * top left, or null when it is not seen.
+     */
+    bounds(landmark) {
+      if (!started()) return null;
+      const edges = Module._malloc(16);
+      try {
+        if (!Module.ccall('rimshot_bounds', 'boolean', ['string', 'number'], [String(landmark), edges])) return null;
+        const [left, bottom, right, top] = [0, 4, 8, 12].map((at) => Module.getValue(edges + at, 'float'));
+        const box = canvas.getBoundingClientRect();
+        const x = (pixels) => box.left + pixels * box.width / canvas.width;
+        const y = (pixels) => box.top + (canvas.height - pixels) * box.height / canvas.height;
+        return [x(left), y(top), x(right), y(bottom)];
+      } finally {
+        Module._free(edges);
+      }
+    },
   });
   Object.defineProperty(window, 'rimshot', {value: rimshot, writable: false, configurable: false, enumerable: true});
 

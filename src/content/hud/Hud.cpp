@@ -54,6 +54,7 @@ UiText& AddReading(Object& board, std::string caption, float left, float width, 
 void BuildScoreboard(Hud& hud, Object& parent) {
     hud.scoreboard = &AddGroup(parent, "Scoreboard");
     Object& board = AddPanel(*hud.scoreboard, "Board", {kTopLeft, {kMargin, -kMargin}, kBoardSize}).Owner();
+    board.GetScene().SetLandmark("scoreboard", board);
 
     Object& streak = AddPicture(board, "Streak", {kLeft, {6, 0}, {124, 72}}, [](Canvas& canvas, Rect area) {
                          canvas.Fill(Path::Box(area, kCorner - 5), Brush::Down(area, kOrange, Rgb(0xef5321)));
@@ -190,6 +191,7 @@ void BuildHud(Court& court) {
         hud.start.object,  hud.jumpMode.object, hud.jump.object, hud.help.object,
         hud.outfit.object, hud.spawnLayer,      &cards};
 
+    scene.SetLandmark("powerBar", *hud.powerBar);
     scene.SetLandmark("startButton", *hud.start.object);
     scene.SetLandmark("jumpModeButton", *hud.jumpMode.object);
     scene.SetLandmark("jumpButton", *hud.jump.object);
@@ -197,6 +199,7 @@ void BuildHud(Court& court) {
     scene.SetLandmark("cameraButton", *hud.camera.object);
     scene.SetLandmark("replayButton", *hud.replay.object);
     scene.SetLandmark("outfitButton", *hud.outfit.object);
+    scene.SetLandmark("mouseWords", [&root] { return ShownMouseWords(root); });
     scene.SetLandmark("helpButton", [play = hud.help.object, replay = hud.helpReplay.object] {
         return replay->IsActive() ? replay : play;
     });

@@ -1,5 +1,7 @@
 #include "content/hud/Widgets.h"
 
+#include "engine/input/Input.h"
+
 namespace content {
 namespace {
 
@@ -15,6 +17,16 @@ void PaintShadow(Canvas& canvas, Rect area, float radius) {
     for (const float spread : {1.0f, 3.0f, 5.0f})
         canvas.Fill(Path::Box(area.Moved({0, 3}).Inset(-spread), radius + spread), Rgb(0, 0.07f));
 }
+
+/// Shows its children only while a mouse is the input in use, and hides them as soon as a finger comes.
+class ForMouse : public Component {
+public:
+    void OnEnable() override { OnAfterFrame(); }
+    void OnAfterFrame() override {
+        const bool shown = engine::input::MouseInUse();
+        for (Object* child : Owner().Children()) child->SetActive(shown);
+    }
+};
 
 }  // namespace
 
@@ -33,6 +45,11 @@ Object& AddGroup(Object& parent, std::string name, const UiPlace& place) {
 
 Object& Hidden(Object& object) {
     object.SetActive(false);
+    return object;
+}
+
+Object& Bleeding(Object& object) {
+    object.Get<UiRect>()->bleeds = true;
     return object;
 }
 
@@ -132,6 +149,21 @@ Button AddTextButton(Object& parent, std::string name, const UiPlace& place, std
             &AddIcon(*button.face, icon, {anchors::kCentre, {(kIconSize - width) / 2, 0}, Vec2{kIconSize}});
     }
     return button;
+}
+
+Object& AddForMouse(Object& parent) {
+    Object& group = AddGroup(parent, "For a mouse");
+    group.Add<ForMouse>();
+    return group;
+}
+
+Object* ShownMouseWords(Object& root) {
+    for (const ForMouse* words : root.GetAllInChildren<ForMouse>()) {
+        for (Object* child : words->Owner().Children()) {
+            if (IsUiVisible(*child)) return child;
+        }
+    }
+    return nullptr;
 }
 
 UiButton& TakePresses(Object& object) {

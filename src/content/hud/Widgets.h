@@ -29,6 +29,9 @@ struct Button {
 Object& AddGroup(Object& parent, std::string name, const UiPlace& place = UiPlace::Fill());
 /// Switches the object off, as it should start, and returns it.
 Object& Hidden(Object& object);
+/// For what fills the safe area: its picture and the presses it takes reach the screen's edges, past a notch
+/// or rounded corners, while what it holds keeps inside. Returns the object.
+Object& Bleeding(Object& object);
 
 UiImage& AddPicture(Object& parent, std::string name, const UiPlace& place, UiArt art, float overhang = 0);
 /// A flat rounded rectangle; a large radius gives a pill or a disc.
@@ -59,6 +62,11 @@ Button AddIconButton(Object& parent, std::string name, const UiPlace& place, cha
 /// A line of text, with an icon to its left unless that is 0.
 Button AddTextButton(Object& parent, std::string name, const UiPlace& place, std::string text,
                      Color color = theme::kSlate, char32_t icon = 0);
+/// A group over the whole of `parent` whose children show only while a mouse is the input in use: the words
+/// for its buttons, which a player using a finger has no use for.
+Object& AddForMouse(Object& parent);
+/// The first of those words on the screen now, or null.
+Object* ShownMouseWords(Object& root);
 /// Makes an object take presses without looking pressed: a touch field, or a shield for the game behind.
 UiButton& TakePresses(Object& object);
 

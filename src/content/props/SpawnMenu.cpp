@@ -49,7 +49,7 @@ const Offer kOffers[Menu::kKindCount] = {
 /// A new prop falls into place from this height.
 constexpr float kSpawnDrop = 3;
 
-constexpr Vec2 kKeySize{79, 96};
+constexpr Vec2 kKeySize{82, 96};
 constexpr float kKeyGap = 6;
 constexpr int kKeysPerRow = 10;
 

@@ -21,7 +21,8 @@ inline constexpr float kSpeedWidth = 132;
 inline constexpr float kKeyButtonX = kBarSize.x / 2 - 2 * kBarPadding - kSpeedWidth - kBarButton.x / 2;
 
 /// The camera's hold buttons: two pads of three keys by two, in the corners above the bar.
-inline constexpr Vec2 kPadKey{66, 64};
+/// A fingertip's room each, with the gap.
+inline constexpr Vec2 kPadKey{82, 80};
 inline constexpr float kPadKeyGap = 6;
 inline constexpr Vec2 kPadSize{3 * kPadKey.x + 2 * kPadKeyGap, 2 * kPadKey.y + kPadKeyGap};
 /// Half the width of the narrowest screen, a wide one of 16 by 9, from whose middle the bar is laid out.

@@ -13,11 +13,14 @@ namespace {
 using namespace replay_layout;
 
 // The slider counts in units of its own, which this stretches to fill the bar.
-constexpr float kSliderScale = 1.38f;
-constexpr float kSliderX = -22;
+/// Leaves a fingertip's room between a key mark at either end and the camera pads in the corners above.
+constexpr float kSliderScale = 1.18f;
+constexpr float kSliderX = 2;
 constexpr float kTrackHeight = 8;
 constexpr Vec2 kKnobReach{46, 62};  ///< Narrow enough to leave the play button alone at the start.
-constexpr float kPinHeight = 44;    ///< From the track to the middle of a key mark's head.
+/// The knob reaches further down than up, so that a key mark's head above it keeps a fingertip's room.
+constexpr float kKnobDrop = 16;
+constexpr float kPinHeight = 60;  ///< From the track to the middle of a key mark's head.
 constexpr float kFastestScrub = 60;
 
 /// Fills the track up to the knob.
@@ -67,9 +70,10 @@ public:
 
 private:
     static constexpr float kTrackMiddle = (-271.2f + 266.2f) / 2;
-    static constexpr float kNearOptionX = 44;
-    static constexpr float kOptionPitch = 58;
-    static constexpr float kOptionY = 48;
+    // A fingertip's room between the options, and between them and the head.
+    static constexpr float kNearOptionX = 62;
+    static constexpr float kOptionPitch = 76;
+    static constexpr float kOptionY = 76;
 
     UiRect& near_;
     UiRect& far_;
@@ -131,10 +135,13 @@ KnobCol& AddSlider(Court& court, Object& bar) {
     object.Add<TrackFill>(AddShape(object, "Played", track, theme::kOrange, kTrackHeight), slider);
     Object& marks = AddGroup(object, "Marks", {});
 
-    UiRect& knob = AddUiRect(object, "Knob", {anchors::kCentre, Vec2{slider.newSliderStart}, kKnobReach});
-    AddShape(knob.Owner(), "Edge", {.size = Vec2{34}}, theme::kInk, 17);
-    AddShape(knob.Owner(), "Disc", {.size = Vec2{30}}, theme::kWhite, 15);
-    AddShape(knob.Owner(), "Dot", {.size = Vec2{14}}, theme::kOrange, 7);
+    const UiPlace reach{
+        anchors::kCentre, Vec2{slider.newSliderStart}, kKnobReach, {0.5f, 0.5f + kKnobDrop / kKnobReach.y}};
+    UiRect& knob = AddUiRect(object, "Knob", reach);
+    const Vec2 onTrack{0, kKnobDrop};
+    AddShape(knob.Owner(), "Edge", {anchors::kCentre, onTrack, Vec2{34}}, theme::kInk, 17);
+    AddShape(knob.Owner(), "Disc", {anchors::kCentre, onTrack, Vec2{30}}, theme::kWhite, 15);
+    AddShape(knob.Owner(), "Dot", {anchors::kCentre, onTrack, Vec2{14}}, theme::kOrange, 7);
     KnobCol& grip = knob.Owner().Add<KnobCol>();
     grip.sliderScript = &slider;
     UiButton& control = TakePresses(knob.Owner());
@@ -206,8 +213,8 @@ void BuildTimeline(Court& court) {
         *(court.replayScreen.slider = &Hidden(AddGroup(*court.replayScreen.controls, "Timeline")));
     // The rest of the screen is shielded, so that a near miss of a button neither scrubs nor reaches the
     // game.
-    TakePresses(timeline);
-    Object& strip = AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin}));
+    TakePresses(Bleeding(timeline));
+    Object& strip = Bleeding(AddGroup(timeline, "ScrubStrip", UiPlace::Fill({0, kBarTop + theme::kMargin})));
     // Under the bar, whose key marks open their options over the pads.
     court.replayScreen.movePad = &AddGroup(timeline, "CameraPads");
 

@@ -74,7 +74,7 @@ void AddWindow(Scene& scene, Object& layer, Menu& menu) {
 
 void AddCountdown(Scene& scene, Object& layer, Menu& menu) {
     menu.screenControlsFSButton = &Hidden(AddGroup(layer, "SkipCountdown"));
-    TakePresses(*menu.screenControlsFSButton).onClick = [&menu] { menu.SkipRecordWait(); };
+    TakePresses(Bleeding(*menu.screenControlsFSButton)).onClick = [&menu] { menu.SkipRecordWait(); };
     scene.SetLandmark("videoSkip", *menu.screenControlsFSButton);
 
     Object& top =
@@ -90,7 +90,7 @@ void AddCountdown(Scene& scene, Object& layer, Menu& menu) {
     menu.screenControlsBottom = &bottom;
 
     menu.fullScreenButton = &Hidden(AddGroup(layer, "PauseCapture"));
-    TakePresses(*menu.fullScreenButton).onClick = [&menu] { menu.FullScreenButtonTouch(); };
+    TakePresses(Bleeding(*menu.fullScreenButton)).onClick = [&menu] { menu.FullScreenButtonTouch(); };
     scene.SetLandmark("videoScreen", *menu.fullScreenButton);
 }
 
@@ -102,7 +102,7 @@ void AddMessages(Scene& scene, Object& layer, Menu& menu) {
     scene.SetLandmark("videoSaved", *saved.object);
 
     menu.notSupported = &Hidden(AddShape(layer, "CannotRecord", UiPlace::Fill(), kShade, 0).Owner());
-    TakePresses(*menu.notSupported);
+    TakePresses(Bleeding(*menu.notSupported));
     Object& panel = AddPanel(*menu.notSupported, "Window", {.size = {640, 350}}, theme::kNavy).Owner();
     PopIn(panel);
     AddIcon(panel, icons::kWarning, {anchors::kTop, {0, -20}, Vec2{56}}, theme::kGold);

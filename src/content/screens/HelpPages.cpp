@@ -87,7 +87,7 @@ Object& BuildHelpPage(Object& panel, int page) {
         AddTip(object, content.tips[column], column);
 
     const UiPlace strip{kBottom, {0, 112}, {kHelpPageSize.x - 2 * kPadding, 56}};
-    Object& mouse = AddShape(object, "With a mouse", strip, kInk.WithAlpha(0.7f), 14).Owner();
+    Object& mouse = AddShape(AddForMouse(object), "With a mouse", strip, kInk.WithAlpha(0.7f), 14).Owner();
     AddIcon(mouse, icons::kMouse, {kLeft, {14, 0}, {30, 30}}, kTeal);
     AddText(mouse, content.withMouse, {kLeft, {54, 0}, {strip.size.x - 64, 30}}, Align::left, kMist);
 

@@ -127,7 +127,7 @@ void BuildHelpPanel(Court& court, TandorAdsController& adverts) {
 
     Object& holder = Hidden(AddGroup(object, "Help screen"));
     holder.Add<UiImage>().color = kInk.WithAlpha(0.92f);
-    TakePresses(holder);
+    TakePresses(Bleeding(holder));
     help.helpScreenHolder = &holder;
 
     Object& sheet = AddGroup(holder, "Sheet", {kCentre, {}, kHelpPageSize + Vec2{kGap + kSettingsSize.x, 0}});

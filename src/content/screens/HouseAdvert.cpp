@@ -46,7 +46,7 @@ void BuildHouseAdvert(Object& layer) {
     Object& screen = Hidden(AddPicture(holder, "Screen", UiPlace::Fill(), [](Canvas& canvas, Rect area) {
                                 canvas.Fill(Brush::Down(area, Rgb(0xff9a2e), Rgb(0xe8404f)));
                             }).Owner());
-    TakePresses(screen);
+    TakePresses(Bleeding(screen));
     spot.screen = &screen;
 
     Object& tag = AddShape(screen, "Tag", {kTopLeft, {kMargin, -kMargin}, {64, 38}}, kGlass, 10).Owner();

@@ -24,7 +24,7 @@ constexpr ColorMode::PerPart<PartButton> kPartButtons{{
     {"SHOES", "shoesButton", &ColorMode::ShoesButton},
 }};
 
-constexpr Vec2 kPanelSize{588, 600};
+constexpr Vec2 kPanelSize{588, 640};
 constexpr float kPadding = 20;
 constexpr int kImagePixels = 2 * ColorPicker::kReach;
 /// The picker counts in the image's own units, which would be too small a target.
@@ -84,7 +84,8 @@ private:
 
 void AddPartButton(ColorMode& mode, Object& panel, int part) {
     constexpr Vec2 kSize{148, 68};
-    const float step = (kImagePixels * kImageZoom - kSize.y) / (ColorMode::kPartCount - 1);
+    // A fingertip's height apart.
+    constexpr float step = 88;
     const auto& [caption, landmark, select] = kPartButtons[part];
     const Button button =
         AddButton(panel, caption, {kTopLeft, {kPadding, -96 - part * step}, kSize}, kSlate, 14);
@@ -171,7 +172,7 @@ void BuildOutfitMenu(Court& court) {
 
     // The game goes on behind the menu, but a stray touch must not draw a line or start a jump.
     Object& menu = Hidden(AddGroup(object, "Outfit menu"));
-    TakePresses(menu);
+    TakePresses(Bleeding(menu));
     Object& panel = AddPanel(menu, "Panel", {anchors::kRight, {-kMargin, 0}, kPanelSize}, kNavy).Owner();
     PopIn(panel);
     AddLabel(panel, "YOUR OUTFIT", {kTopLeft, {kPadding + 4, -28}, {400, 48}}, 46, kWhite, Align::left);

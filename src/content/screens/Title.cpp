@@ -95,7 +95,7 @@ void PaintAthlete(Canvas& canvas, Rect area) {
 
 void BuildTitle(Scene& scene) {
     Object& root = UiRoot(scene);
-    AddPicture(root, "Backdrop", UiPlace::Fill(), PaintBackdrop);
+    Bleeding(AddPicture(root, "Backdrop", UiPlace::Fill(), PaintBackdrop).Owner());
     Object& logo = AddPicture(root, "Logo", {kCentre, {0, 20}, {1100, 460}}, PaintLogo).Owner();
     AddPicture(root, "Athlete", {kCentre, {-330, 215}, {460, 320}}, PaintAthlete);
     scene.SetLandmark("title", logo);

@@ -60,7 +60,7 @@ void AddConfetti(Object& parent) {
 
 void BuildTrickOverlay(Court& court, Object& screen) {
     Object& overlay = *(court.tutorial->TrickControlOverlay = &Hidden(AddGroup(screen, "Trick overlay")));
-    overlay.Add<UiImage>().color = kInk.WithAlpha(0.2f);
+    Bleeding(overlay).Add<UiImage>().color = kInk.WithAlpha(0.2f);
 
     for (const Zone& zone : kZones) {
         Object& card = AddPanel(overlay, zone.name, {zone.anchor, zone.position, kZoneSize}, kNavy).Owner();

@@ -22,6 +22,9 @@ constexpr float kSwipeReach = 290;
 constexpr float kSwipeHeight = -130;
 /// Halfway between the two places that the script gives the two-finger tap.
 constexpr Vec2 kTapsMiddle{-436, -40};
+/// Where the hand that drags the ball lands, from the ball's middle: its fingertip on the ball's lower right
+/// edge, so that the finger and the palm hang clear of the ball it asks for.
+constexpr Vec2 kOnBallEdge{30, -30};
 
 class Pinned : public Component {
 public:
@@ -174,7 +177,7 @@ void BuildAirLessons(Court& court, Object& screen) {
     Object& ball = AddPinned(court, *script.dragBallFinger, *court.bBall->ballVis);
     Pulse(AddRing(ball, {}, {104, 104}));
     AddArrow(ball, {72, 0}, {160, -10}, {170, -110});
-    AddSlidingHand(ball, {}, {170, -130}, 1);
+    AddSlidingHand(ball, kOnBallEdge, {170, -130}, 1);
 
     script.twoFingerTap = &AddLesson(screen, "Two-finger tap", 2, "Click there with the right button");
     Object& taps = AddGroup(AddPinned(court, *script.twoFingerTap, *court.athlete.root), "Taps",
@@ -193,7 +196,7 @@ Object& AddMouseTip(Object& parent, int fingers, std::string text) {
     constexpr float kMouseRoom = 62, kEndRoom = 22;
     const float width = TextWidth(text, {Font::body, kBodySize}) + 2;
     const UiPlace place{kBottom, {0, kMargin}, {kMouseRoom + width + kEndRoom, 60}};
-    Object& strip = AddPanel(parent, "With a mouse", place, kNavy).Owner();
+    Object& strip = AddPanel(AddForMouse(parent), "With a mouse", place, kNavy).Owner();
     PopIn(strip);
     AddText(strip, std::move(text), {kLeft, {kMouseRoom, 0}, {width, 30}}, Align::left);
     AddPicture(strip, "Mouse", {kLeft, {18, 0}, {30, 42}}, [fingers](Canvas& canvas, Rect area) {

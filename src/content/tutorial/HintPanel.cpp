@@ -87,7 +87,7 @@ private:
 
 void BuildTouchField(Court& court, Object& screen) {
     Object& field = *(court.tutorial->fullScreenTouchfield = &Hidden(AddGroup(screen, "Touch field")));
-    TakePresses(field).onDown = [&touch = field.Add<TutorialTouchField>()] { touch.Touched(); };
+    TakePresses(Bleeding(field)).onDown = [&touch = field.Add<TutorialTouchField>()] { touch.Touched(); };
 
     // Only the picture of a button: the whole screen is one.
     const UiPlace corner{kBottomRight, {-kMargin - 124, kMargin + 46}, {236, 80}, kCentre};

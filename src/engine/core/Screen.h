@@ -17,8 +17,18 @@ struct ScreenRequests {
     int targetFrameRate = 0;
 };
 
+/// How far in from each edge of the screen, in pixels, the system leaves room to see and touch: past them a
+/// notch, rounded corners or a home bar may lie.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
 ScreenRequests& Screen();
 /// In pixels. Screen positions have their origin at the bottom left.
 Vec2 ScreenSize();
+/// The part of the screen that nothing covers; all of it where the platform says nothing.
+Insets SafeArea();
 
 }  // namespace engine

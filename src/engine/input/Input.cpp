@@ -62,6 +62,10 @@ bool KeyPressed(char key) {
     return Now().keysPressed.test(key);
 }
 
+bool MouseInUse() {
+    return Now().pointing == InputDevice::Pointing::mouse;
+}
+
 void ClaimPress() {
     Engine::Current().input.ClaimPress();
 }

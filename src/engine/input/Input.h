@@ -28,6 +28,9 @@ bool Fire1Released();
 bool KeyHeld(char key);
 bool KeyPressed(char key);
 
+/// The last pointer event came from a mouse rather than a finger.
+bool MouseInUse();
+
 /// For the UI, at the start of a frame: this frame's presses began on a control.
 void ClaimPress();
 

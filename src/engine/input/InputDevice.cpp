@@ -59,6 +59,7 @@ void InputDevice::BeginFrame() {
 
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(change, before, (heldBefore & ~contacts_.Held()).any());
+        NotePointing(change);
     }
 
     spreadOver_ = std::max(1, spreadOver_ - 1);
@@ -95,6 +96,19 @@ void InputDevice::TakeShareOfTravel(const Buttons& heldBefore) {
         after.Apply(step);
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(step, before, released);
+        NotePointing(step);
+    }
+}
+
+void InputDevice::NotePointing(const Change& change) {
+    switch (change.kind) {
+        case Change::Kind::fingerDown:
+        case Change::Kind::fingerMove:
+        case Change::Kind::fingerUp: state_.pointing = Pointing::touch; break;
+        case Change::Kind::mouseMove:
+        case Change::Kind::mouseButton: state_.pointing = Pointing::mouse; break;
+        case Change::Kind::key:
+        case Change::Kind::liftAll: break;
     }
 }
 

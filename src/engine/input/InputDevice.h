@@ -17,6 +17,8 @@ public:
     static constexpr int kButtons = 3;
     using Buttons = std::bitset<kButtons>;
     using Keys = std::bitset<128>;
+    /// What the pointer's events come from.
+    enum class Pointing { touch, mouse };
 
     struct State {
         Vec2 pointer;
@@ -24,6 +26,8 @@ public:
         Buttons held, pressed, released;
         Buttons claimed;  ///< The press, now or just released, began on a UI control.
         Keys keysHeld, keysPressed;
+        /// The kind of the last pointer event taken; touch until a mouse is used.
+        Pointing pointing = Pointing::touch;
     };
 
     void FingerDown(std::int64_t finger, Vec2 at);
@@ -65,6 +69,7 @@ private:
     };
 
     void MovePointer(const Change& change, const Contacts& before, bool released);
+    void NotePointing(const Change& change);
     static bool Travels(const Change& change) {
         return change.kind == Change::Kind::fingerMove || change.kind == Change::Kind::mouseMove;
     }

@@ -53,12 +53,20 @@ void Window::Translate(const SDL_Event& event, InputDevice& input) const {
             break;
         case SDL_FINGERMOTION: input.FingerMove(event.tfinger.fingerId, fingerAt()); break;
         case SDL_FINGERUP: input.FingerUp(event.tfinger.fingerId); break;
-        case SDL_MOUSEMOTION: input.MouseMove(MousePosition(event.motion.x, event.motion.y)); break;
+        // A system that makes mouse events of its own from a touch marks them; the fingers already came.
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.MouseMove(MousePosition(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             input.MouseMove(MousePosition(event.button.x, event.button.y));
             input.MouseButton(ButtonOf(event.button.button), true);
             break;
-        case SDL_MOUSEBUTTONUP: input.MouseButton(ButtonOf(event.button.button), false); break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID)
+                input.MouseButton(ButtonOf(event.button.button), false);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: input.Key(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
         case SDL_WINDOWEVENT:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/math/Math.h"
 #include "engine/platform/ScreenPixels.h"
 
@@ -25,6 +26,8 @@ public:
     /// In pixels.
     Vec2 Size() const;
     bool IsMinimised() const;
+    /// In pixels: where the platform has a notch or rounded corners to keep clear of. None on the desktop.
+    Insets SafeArea() const;
 
     /// Passes what the player did to `input`. False when the window was closed or a signal asks to quit.
     bool ReadEvents(InputDevice& input);

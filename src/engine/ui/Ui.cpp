@@ -47,13 +47,19 @@ public:
     }
 
 private:
+    /// The root covers the safe area.
     void FitToScreen() {
         const Vec2 screen = glm::max(ScreenSize(), Vec2{1});
-        if (screen == fitted_) return;
+        const Insets insets = SafeArea();
+        if (screen == fitted_ && insets == fittedInsets_) return;
         fitted_ = screen;
-        const float scale = std::min(screen.x / kUiSize.x, screen.y / kUiSize.y);
+        fittedInsets_ = insets;
+        const Vec2 low{insets.left, insets.bottom};
+        const Vec2 safe = glm::max(screen - low - Vec2{insets.right, insets.top}, Vec2{1});
+        const float scale = UiScale();
         root_->Owner().SetLocalScale(Vec3{scale});
-        root_->SetSize(screen / scale);
+        root_->Owner().SetLocalPosition({low, 0});
+        root_->SetSize(safe / scale);
     }
 
     static void Claim(const UiButton* control) {
@@ -84,6 +90,7 @@ private:
 
     UiRect* root_ = nullptr;
     Vec2 fitted_;
+    Insets fittedInsets_;
     Ref<UiButton> held_;
     Vec2 pressedAt_;
 };
@@ -91,6 +98,23 @@ private:
 bool UiButton::TakesPresses() const {
     const auto* image = Owner().Get<UiImage>();
     return IsLive() && (!image || image->IsEnabled());
+}
+
+Rect UiButton::TouchRect() const {
+    const auto* rect = Owner().Get<UiRect>();
+    if (!rect) return {};
+    const Rect reach = rect->ReachRect();
+    // The object may be scaled within the UI.
+    const float scale = std::max(Owner().Scale().x, 1e-6f);
+    const Vec2 size = glm::max(reach.Size(), Vec2{kLeastTouch * UiScale() / scale});
+    return Rect::Around(reach.Centre(), size);
+}
+
+float UiScale() {
+    const Insets insets = SafeArea();
+    const Vec2 safe =
+        glm::max(ScreenSize() - Vec2{insets.left + insets.right, insets.top + insets.bottom}, Vec2{1});
+    return std::min(safe.x / kUiSize.x, safe.y / kUiSize.y);
 }
 
 Object& UiRoot(Scene& scene) {
@@ -116,7 +140,7 @@ UiButton* ControlAt(Scene& scene, Vec2 pixels) {
     UiButton* topmost = nullptr;
     for (UiButton* control : Controls(scene)) {
         const auto* rect = control->Owner().Get<UiRect>();
-        if (rect && rect->ContainsScreenPoint(pixels)) topmost = control;
+        if (rect && control->TouchRect().Contains(rect->ScreenToLocal(pixels))) topmost = control;
     }
     return topmost;
 }

@@ -14,8 +14,11 @@ namespace engine {
 /// The screen is always at least this many UI units; whichever side has room to spare gets more.
 inline constexpr Vec2 kUiSize{1280, 720};
 
-/// The rectangle that covers the screen, made on first use in each load. All UI lies below it.
+/// The rectangle that covers the safe area of the screen, made on first use in each load. All UI lies below
+/// it.
 Object& UiRoot(Scene& scene);
+/// Pixels to a UI unit.
+float UiScale();
 
 /// A button for development, shown for as long as this is called every frame. True in the frame of a click.
 /// `pixels` is measured from the top left of the screen.

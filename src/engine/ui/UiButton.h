@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 /// only shields what lies behind it. The object's components also get `OnTouched` and `OnTouchEnded`.
 class UiButton : public Component {
 public:
+    /// A press this close to its centre, in UI units, reaches it even where it is drawn smaller: 44 CSS
+    /// pixels, a fingertip, where the UI is at its smallest on a phone.
+    static constexpr float kLeastTouch = 88;
+
     std::function<void()> onDown;
     std::function<void()> onUp;     ///< Follows every press, wherever the pointer is by then.
     std::function<void()> onClick;  ///< After `onUp`, when the pointer is still on the control.
@@ -22,6 +27,9 @@ public:
     bool IsHeld() const { return held_; }
     /// It is live, and the object's image, if it has one, is enabled.
     bool TakesPresses() const;
+    /// Where a press reaches it, in its `UiRect`'s own space: what it covers, and at least `kLeastTouch`
+    /// each way about its centre.
+    Rect TouchRect() const;
 
 private:
     friend class UiSystem;

@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/core/Screen.h"
+
 namespace engine {
 
 void UiRect::Place(const UiPlace& place) {
@@ -27,6 +29,15 @@ void UiRect::SetSize(Vec2 size) {
 Rect UiRect::LocalRect() const {
     const Vec2 corner = -place_.pivot * size_;
     return {corner.x, corner.y, size_.x, size_.y};
+}
+
+Rect UiRect::ReachRect() const {
+    const Rect local = LocalRect();
+    if (!bleeds) return local;
+    const Insets pixels = SafeArea();
+    const Vec2 scale = glm::max(Vec2{Owner().Scale()}, Vec2{1e-6f});
+    const Vec2 low = Vec2{pixels.left, pixels.bottom} / scale, high = Vec2{pixels.right, pixels.top} / scale;
+    return {local.x - low.x, local.y - low.y, local.width + low.x + high.x, local.height + low.y + high.y};
 }
 
 Vec2 UiRect::ScreenToLocal(Vec2 pixels) const {

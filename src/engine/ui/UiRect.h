@@ -33,6 +33,9 @@ class UiRect : public Component {
 public:
     /// Multiplies the alpha of everything on this object and below it.
     float opacity = 1;
+    /// Its graphics and the presses it takes reach past the safe area to the screen's edges, while its
+    /// children keep inside: for what fills the safe area and should cover the whole screen.
+    bool bleeds = false;
 
     void Place(const UiPlace& place);
     Vec2 AnchoredPosition() const;
@@ -43,6 +46,8 @@ public:
 
     /// In the object's own space.
     Rect LocalRect() const;
+    /// What it covers on the screen: `LocalRect`, and past the safe area where it bleeds.
+    Rect ReachRect() const;
     Vec2 ScreenToLocal(Vec2 pixels) const;
     Vec2 ScreenCentre() const;
     bool ContainsScreenPoint(Vec2 pixels) const { return LocalRect().Contains(ScreenToLocal(pixels)); }

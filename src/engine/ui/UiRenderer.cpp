@@ -127,10 +127,11 @@ void UiRenderer::DrawSubtree(const Object& object, Inherited inherited) {
 }
 
 void UiRenderer::DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inherited& inherited) {
-    const UiSprite& sprite = SpriteOf(graphic, rect.Size());
+    const Rect reach = rect.ReachRect();
+    const UiSprite& sprite = SpriteOf(graphic, reach.Size());
     const Object& object = rect.Owner();
     const auto onScreen = [&](Vec2 shares) {
-        const Vec2 local = rect.LocalRect().At(anchors::kTopLeft) + sprite.extent.At(shares) * Vec2{1, -1};
+        const Vec2 local = reach.At(anchors::kTopLeft) + sprite.extent.At(shares) * Vec2{1, -1};
         const Vec2 pixels = object.TransformPoint({local, 0});
         return inherited.pressCentre + (pixels - inherited.pressCentre) * inherited.pressScale;
     };
