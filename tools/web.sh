@@ -74,8 +74,12 @@ make_certificate() {
             # 825 days: the longest that iOS takes for a server's certificate.
             openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key \
                 -out server.csr -subj "/CN=Rimshot" 2>/dev/null
-            printf 'subjectAltName=%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
-                "$names" >server.ext
+            {
+                echo "subjectAltName=$names"
+                echo "basicConstraints=critical,CA:FALSE"
+                echo "keyUsage=critical,digitalSignature"
+                echo "extendedKeyUsage=serverAuth"
+            } >server.ext
             openssl x509 -req -in server.csr -CA authority.crt -CAkey authority.key -CAcreateserial -days 825 \
                 -extfile server.ext -out server.crt 2>/dev/null
             cat server.crt authority.crt >chain.crt

@@ -72,8 +72,8 @@ foreach(file IN LISTS KEPT)
 endforeach()
 
 # What another build left goes, so the folder is always one build.
-file(GLOB old "${SITE}/rimshot.*.js" "${SITE}/rimshot.*.wasm" "${SITE}/rimshot.*.data" "${SITE}/sounds.*.pack" "${SITE}/page.*.js"
-     "${SITE}/page.*.css" "${SITE}/songs/*")
+file(GLOB old "${SITE}/rimshot.*.js" "${SITE}/rimshot.*.wasm" "${SITE}/rimshot.*.data" "${SITE}/sounds.*.pack"
+     "${SITE}/page.*.js" "${SITE}/page.*.css" "${SITE}/songs/*")
 foreach(file IN LISTS old)
     file(RELATIVE_PATH relative "${SITE}" "${file}")
     if(NOT relative IN_LIST hashed)

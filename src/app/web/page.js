@@ -76,7 +76,8 @@
     await (kept = kept || keepForOffline());
     Module.FS.mkdirTree(songPath);
     for (const song of songs)
-      if (!arrived.has('songs/' + song)) await bring('songs/' + song, (data) => Module.FS.writeFile(songPath + song, data));
+      if (!arrived.has('songs/' + song))
+        await bring('songs/' + song, (data) => Module.FS.writeFile(songPath + song, data));
     bringing = false;
     if (arrived.size < 1 + songs.length) {
       retry = setTimeout(bringSounds, retryDelay * 1000);
@@ -144,14 +145,15 @@
   // frames, with nothing on the screen to say so.
   window.addEventListener('error', (event) => {
     if (!ready) fail(event.message);
-    else if (event.error instanceof WebAssembly.RuntimeError) fail('the game stopped: ' + event.error.message);
+    else if (event.error instanceof WebAssembly.RuntimeError)
+      fail('the game stopped on a fault (' + event.error.message + '); reload to play on');
   });
 
   // The game's code, by this build's name. A download that fails is told on the script element alone.
   const game = document.createElement('script');
   game.src = files['rimshot.js'];
   game.async = true;
-  game.addEventListener('error', () => fail('the game could not be downloaded. Check the connection, then reload.'));
+  game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then reload'));
   document.body.appendChild(game);
 
   // No gesture of the browser's starts on the page; the game gets every touch.
