@@ -54,8 +54,9 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
-  if (request.mode === 'navigate') {
-    // The page at any address of the site (`?seed=N` too) is this build's index.html.
+  const page = url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html';
+  if (request.mode === 'navigate' && page) {
+    // The page, whatever its query (`?seed=N`), is this build's index.html.
     event.respondWith(buildFile(request, 'index.html'));
   } else if (songAddresses.has(url.href)) {
     event.respondWith(song(request));
