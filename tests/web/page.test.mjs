@@ -70,18 +70,30 @@ test('a song that fails to come is asked for again, and the others come meanwhil
     assert.ok(asked >= 2, `the failed song was asked for ${asked} times`);
   }));
 
-test('full screen is asked for again at the next touch after the player leaves it', {timeout: 120_000}, () =>
+test('full screen is asked for again at the next touch after a refusal, and after the player leaves it',
+     {timeout: 120_000}, () =>
   withGame(async (game) => {
     const {page} = game;
     const inFullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    // The browser refuses the first request, as one does for a touch that it does not count as the player's.
+    await page.addInitScript(() => {
+      const request = Element.prototype.requestFullscreen;
+      let refused = false;
+      Element.prototype.requestFullscreen = function (...options) {
+        if (refused) return request.apply(this, options);
+        refused = true;
+        return Promise.reject(new TypeError('refused'));
+      };
+    });
     await game.load();
     await game.toCourt();
+    assert.equal(await inFullScreen(), false);
+    await game.tap(share(0.5, 0.6));
     await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5_000});
     // As the back gesture or a switch to another app does.
     await page.evaluate(() => document.exitFullscreen());
     await page.waitForFunction(() => document.fullscreenElement === null, null, {timeout: 5_000});
     await game.tap(share(0.5, 0.6));
     await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5_000});
-    assert.equal(await inFullScreen(), true);
     game.expectNoErrors();
   }));
