@@ -141,12 +141,14 @@
       bringSounds();
     },
   };
-  // Before the first frame every error stops the start; after it, a trap of the game's code has stopped its
-  // frames, with nothing on the screen to say so.
+  // Before the first frame every error stops the start. After it, a trap of the game's code, or a C++ exception
+  // that nothing caught, has stopped its frames with nothing on the screen to say so.
+  const stopsTheGame = (error) => error instanceof WebAssembly.RuntimeError ||
+                                  (WebAssembly.Exception !== undefined && error instanceof WebAssembly.Exception);
   window.addEventListener('error', (event) => {
     if (!ready) fail(event.message);
-    else if (event.error instanceof WebAssembly.RuntimeError)
-      fail('the game stopped on a fault (' + event.error.message + '); reload to play on');
+    else if (stopsTheGame(event.error))
+      fail('the game stopped on a fault (' + (event.error.message || 'an exception') + '); reload to play on');
   });
 
   // The game's code, by this build's name. A download that fails is told on the script element alone.
