@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/site/: static files, index.html at the root.
 #
-#   tools/web.sh                      builds it
-#   tools/web.sh serve [PORT]         builds it, then serves that folder, read only, on all interfaces (8080)
-#   tools/web.sh serve-built [PORT]   serves what is built, as the browser tests do after building
+#   tools/web.sh                                    builds it
+#   tools/web.sh serve [PORT [HTTPS_PORT]]          builds it, then serves that folder, read only, on all
+#                                                   interfaces: http on PORT (8080), https on HTTPS_PORT (8443)
+#   tools/web.sh serve-built [PORT [HTTPS_PORT]]    serves what is built, as the browser tests do after building;
+#                                                   https only when HTTPS_PORT is given
+#
+# The https certificate is made once for this machine's names and addresses, signed by an authority of its own
+# that a phone can be told to trust; both are kept in ~/.local/share/rimshot/certificate (under $XDG_DATA_HOME
+# when that is set) and the certificate is made again when the addresses change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -11,7 +17,7 @@ site=$root/build-web/site
 command=${1:-build}
 case $command in
     build | serve | serve-built) ;;
-    *) echo "usage: tools/web.sh [serve [PORT] | serve-built [PORT]]" >&2; exit 2 ;;
+    *) echo "usage: tools/web.sh [serve [PORT [HTTPS_PORT]] | serve-built [PORT [HTTPS_PORT]]]" >&2; exit 2 ;;
 esac
 
 if [ "$command" != serve-built ]; then
@@ -27,21 +33,95 @@ if [ "$command" != serve-built ]; then
 
     emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DRIMSHOT_WEB_PREFIX="$prefix" \
         -DRIMSHOT_NATIVE_BUILD="$root/build" >/dev/null
-    cmake --build build-web --target rimshot
+    cmake --build build-web --target site
     echo "The page is in $site"
 fi
 
 [ "$command" = build ] && exit 0
 port=${2:-8080}
+https_port=${3:-}
+[ "$command" = serve ] && https_port=${3:-8443}
 [ -f "$site/index.html" ] || { echo "Nothing is built in $site: run tools/web.sh" >&2; exit 1; }
 
-# nginx, as this user, from a configuration of its own in a folder that goes when it stops.
+# The addresses a phone on the same network may use for this machine.
+addresses() {
+    for address in $(hostname -I 2>/dev/null); do
+        case $address in
+            127.* | ::1 | fe80:*) ;;
+            *) echo "$address" ;;
+        esac
+    done
+}
+
+# An authority of this machine's own, made once, and a certificate that it signs for the machine's names and
+# addresses, made again when they change. A phone that trusts the authority trusts every later certificate.
+certificates=${XDG_DATA_HOME:-$HOME/.local/share}/rimshot/certificate
+make_certificate() {
+    local names="DNS:localhost,DNS:$(hostname),IP:127.0.0.1,IP:::1"
+    for address in $(addresses); do names="$names,IP:$address"; done
+    mkdir -p "$certificates"
+    chmod 700 "$certificates"
+    (
+        cd "$certificates"
+        if [ ! -f authority.crt ] || [ ! -f authority.key ]; then
+            openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+                -keyout authority.key -out authority.crt -subj "/CN=Rimshot on $(hostname)" \
+                -addext "basicConstraints=critical,CA:TRUE,pathlen:0" \
+                -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+            rm -f server.crt
+        fi
+        if [ ! -f server.crt ] || [ "$(cat names 2>/dev/null)" != "$names" ]; then
+            # 825 days: the longest that iOS takes for a server's certificate.
+            openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key \
+                -out server.csr -subj "/CN=Rimshot" 2>/dev/null
+            {
+                echo "subjectAltName=$names"
+                echo "basicConstraints=critical,CA:FALSE"
+                echo "keyUsage=critical,digitalSignature"
+                echo "extendedKeyUsage=serverAuth"
+            } >server.ext
+            openssl x509 -req -in server.csr -CA authority.crt -CAkey authority.key -CAcreateserial -days 825 \
+                -extfile server.ext -out server.crt 2>/dev/null
+            cat server.crt authority.crt >chain.crt
+            echo "$names" >names
+            rm -f server.csr server.ext
+        fi
+    )
+}
+
+# nginx from a configuration of its own in a folder that goes when it stops. Run as root, its workers drop to
+# www-data, which must be able to read the site: where it cannot (a clone in root's home), they serve a copy.
 run=$(mktemp -d)
+chmod 755 "$run"
 server=""
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server"; rm -rf "$run"' EXIT
 trap 'exit 0' INT TERM
 user_line=""
-[ "$(id -u)" = 0 ] && user_line="user root;"
+if [ "$(id -u)" = 0 ]; then
+    user_line="user www-data www-data;"
+    if ! setpriv --reuid=www-data --regid=www-data --clear-groups test -r "$site/index.html" 2>/dev/null; then
+        cp -r "$site" "$run/site"
+        chmod -R a+rX "$run/site"
+        site=$run/site
+    fi
+fi
+
+https_lines=""
+if [ -n "$https_port" ]; then
+    make_certificate
+    cp "$certificates/authority.crt" "$run/authority.crt"
+    chmod 644 "$run/authority.crt"
+    https_lines="listen $https_port ssl http2;
+        listen [::]:$https_port ssl http2;
+        ssl_certificate $certificates/chain.crt;
+        ssl_certificate_key $certificates/server.key;
+        # The authority, for a phone to trust once: then it installs the page and plays it offline.
+        location = /rimshot-authority.crt {
+            alias $run/authority.crt;
+            types { } default_type application/x-x509-ca-cert;
+        }"
+fi
+
 cat >"$run/nginx.conf" <<CONF
 $user_line
 daemon off;
@@ -61,9 +141,9 @@ http {
     scgi_temp_path $run/scgi;
     sendfile on;
 
-    # The code and the first download shrink to a third; the Ogg sounds and songs are compressed already.
+    # The code and the fonts shrink to about a third; the Ogg sounds and songs are compressed already.
     gzip on;
-    gzip_comp_level 6;
+    gzip_comp_level 9;
     gzip_min_length 1024;
     gzip_types application/wasm application/javascript text/css application/json application/manifest+json
                image/svg+xml font/otf application/octet-stream;
@@ -71,6 +151,7 @@ http {
     server {
         listen $port;
         listen [::]:$port;
+        $https_lines
         root $site;
         index index.html;
         location / {
@@ -79,18 +160,31 @@ http {
             add_header Cache-Control "no-cache";
             add_header X-Content-Type-Options "nosniff";
         }
+        # A file named by its content never changes under its name.
+        location ~ "\.[0-9a-f]{12}\.[a-z]+\$" {
+            limit_except GET { deny all; }
+            add_header Cache-Control "public, max-age=31536000, immutable";
+            add_header X-Content-Type-Options "nosniff";
+        }
     }
 }
 CONF
 
 echo "Open http://localhost:$port/ on this machine."
-for address in $(hostname -I 2>/dev/null); do
+for address in $(addresses); do
     case $address in
         *:*) ;;
-        127.*) ;;
-        *) echo "A phone on the same network opens http://$address:$port/" ;;
+        *)
+            if [ -n "$https_port" ]; then
+                echo "A phone on the same network opens https://$address:$https_port/ (or http://$address:$port/, which"
+                echo "  plays but neither installs nor plays offline)."
+            else
+                echo "A phone on the same network opens http://$address:$port/"
+            fi
+            ;;
     esac
 done
+[ -n "$https_port" ] && echo "The phone warns about the certificate the first time; see README.md, On a phone."
 echo "Ctrl-C stops the server."
 nginx -c "$run/nginx.conf" -p "$run" -e stderr &
 server=$!

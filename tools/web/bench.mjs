@@ -3,6 +3,7 @@
 //
 //   download      what a phone downloads before the first frame, compressed as it is served
 //   first frame   from the page's load to its first drawn frame, on the local server, in headless chromium
+//   offline       a reload with the network off, once the service worker keeps the page, to its first frame
 //   memory        the page's peak: the wasm heap, and the textures and render buffers that WebGL was given
 //   undrawn       a frame of a run that is not drawn, in the page (opened with ?bench) and in the desktop build
 //   drawn         frames drawn a second in a run, at 844x390 CSS pixels in software WebGL
@@ -90,6 +91,31 @@ async function firstLoad(url) {
   return {game, bytes, milliseconds: await handle.jsonValue()};
 }
 
+/**
+ * Milliseconds from a reload with the network off (the DevTools protocol's emulation) to the first drawn frame,
+ * once the service worker serves the page: the median of three reloads.
+ */
+async function offlineReloads(url) {
+  const game = new Game(await launchPhone(), url);
+  try {
+    await game.load();
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60_000});
+    await game.cdp.send('Network.enable');
+    await game.cdp.send('Network.emulateNetworkConditions',
+                        {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    const times = [];
+    for (let reload = 0; reload < 3; ++reload) {
+      await game.page.reload({waitUntil: 'commit'});
+      const handle = await game.page.waitForFunction(() => window.rimshot && window.rimshot.ready && performance.now(),
+                                                     null, {polling: 'raf', timeout: 60_000});
+      times.push(await handle.jsonValue());
+    }
+    return median(times);
+  } finally {
+    await game.close();
+  }
+}
+
 /** The desktop's bench, for the same figures where it has them. */
 function desktopBench() {
   const bench = path.join(root, 'build/bin/bench');
@@ -153,6 +179,8 @@ try {
   });
   await game.close();
 
+  figures.offline = await offlineReloads(site.url);
+
   // An undrawn frame of a run, in a page opened for the bench.
   // Served cross-origin isolated, the page's clock ticks in microseconds rather than in tenths of a millisecond,
   // which is about as long as such a frame. A seed of its own, so that every bench times the same run.
@@ -182,9 +210,10 @@ const desktop = desktopBench();
 const nativeUndrawn = desktop.FramesOfARun.real_time;
 const rows = [
   ['What', 'Web', 'Desktop', 'To reach'],
-  ['Downloaded before the first frame, as served', `${(figures.download / 1e6).toFixed(2)} MB`, '-', '10 MB'],
+  ['Downloaded before the first frame, as served', `${(figures.download / 1e6).toFixed(2)} MB`, '-', '3.5 MB'],
   ['Load to the first drawn frame (median of 3)', `${(figures.firstFrame / 1000).toFixed(2)} s`,
    `${(desktop.Launch.real_time / 1000).toFixed(2)} s (launch)`, '3 s'],
+  ['Offline reload to the first drawn frame (median of 3)', `${(figures.offline / 1000).toFixed(2)} s`, '-', '1 s'],
   ['Peak memory: wasm heap + WebGL textures and buffers',
    `${(figures.heap / MiB).toFixed(0)} + ${(figures.gpu / MiB).toFixed(0)} = ${((figures.heap + figures.gpu) / MiB).toFixed(0)} MiB`,
    `${desktop.WholeRun.peak_MiB.toFixed(0)} MiB (resident)`, '256 MiB'],

@@ -1,38 +1,119 @@
 'use strict';
-// The page around the game's canvas: it shows the download, keeps the browser's own gestures off the game,
-// asks for full screen and landscape on the first touch, brings the songs in while the game plays, says why
-// the game cannot run when it cannot, and lets tests and bug reports read the game through `window.rimshot`.
+// The page around the game's canvas: it loads this build's files and shows the download, keeps the browser's
+// own gestures off the game, asks for full screen and landscape on a touch, brings the songs in while the game
+// plays, keeps the site for play without a network, says why the game cannot run or has stopped, and lets
+// tests and bug reports read the game through `window.rimshot`.
 (function () {
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
   const failure = document.getElementById('failure');
+  // This build's file for each name that the game asks for ("rimshot.wasm" is "rimshot.<hash>.wasm").
+  const files = JSON.parse(document.getElementById('files').textContent);
   let ready = false;
   let failed = false;
 
+  // The game cannot go on: the failure screen, and nothing more from the game, seen or heard.
   function fail(reason) {
     if (failed) return;
     failed = true;
     document.getElementById('reason').textContent = reason;
     loading.classList.add('done');
     failure.hidden = false;
+    try {
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      if (Module.rimshotSilence) Module.rimshotSilence();
+    } catch (error) {
+      console.error('The game could not be stopped: ' + error);
+    }
   }
 
-  // The songs are left out of the first download; each is added to the game's files as it arrives.
-  let songsSettled = false;
-  async function bringSongs() {
-    try {
-      const songs = await (await fetch('songs/songs.json')).json();
-      Module.FS.mkdirTree('/rimshot/songs');
-      for (const song of songs) {
-        const answer = await fetch('songs/' + song);
-        if (!answer.ok) throw new Error(song + ': ' + answer.status);
-        Module.FS.writeFile('/rimshot/songs/' + song, new Uint8Array(await answer.arrayBuffer()));
-      }
-    } catch (error) {
-      console.error('The songs could not be fetched: ' + error);
+  // The effects and the songs are left out of the first download; they are added to the game's files as they
+  // arrive, the effects first, all in one file. Whatever does not come is asked for again later, and the rest
+  // come meanwhile.
+  const soundPath = '/rimshot/sounds/';
+  const songPath = '/rimshot/songs/';
+  const songs = Object.keys(files).filter((name) => name.startsWith('songs/')).map((name) => name.slice(6));
+  const arrived = new Set();  // by their names in `files`: 'sounds.pack', 'songs/01.ogg'
+  let bringing = false;
+  let retry = 0;
+  let retryDelay = 5;  // seconds before what failed is asked for again; doubles up to a minute
+
+  async function download(name) {
+    const answer = await fetch(files[name]);
+    if (!answer.ok) throw new Error('HTTP ' + answer.status);
+    return new Uint8Array(await answer.arrayBuffer());
+  }
+
+  // The effects' file is a line of JSON, [[name, bytes], ...], and then the files one after another.
+  function unpackSounds(pack) {
+    const end = pack.indexOf(10);
+    let at = end + 1;
+    Module.FS.mkdirTree(soundPath);
+    for (const [name, size] of JSON.parse(new TextDecoder().decode(pack.subarray(0, end)))) {
+      Module.FS.writeFile(soundPath + name, pack.subarray(at, at + size));
+      at += size;
     }
-    songsSettled = true;
+  }
+
+  async function bring(name, put) {
+    try {
+      put(await download(name));
+      arrived.add(name);
+    } catch (error) {
+      console.warn(name + ' has not come (' + error.message + '); it is asked for again later');
+    }
+  }
+
+  // The effects first. The service worker then keeps this build's files, which the browser already holds,
+  // and the songs come through it.
+  let kept = null;
+  async function bringSounds() {
+    if (bringing || failed) return;
+    bringing = true;
+    clearTimeout(retry);
+    if (!arrived.has('sounds.pack')) await bring('sounds.pack', unpackSounds);
+    await (kept = kept || keepForOffline());
+    Module.FS.mkdirTree(songPath);
+    for (const song of songs)
+      if (!arrived.has('songs/' + song))
+        await bring('songs/' + song, (data) => Module.FS.writeFile(songPath + song, data));
+    bringing = false;
+    if (arrived.size < 1 + songs.length) {
+      retry = setTimeout(bringSounds, retryDelay * 1000);
+      retryDelay = Math.min(2 * retryDelay, 60);
+    }
+  }
+
+  // A sound that has not come yet is silence for the game, not a fault.
+  function isArriving(path) {
+    if (path.startsWith(soundPath)) return !arrived.has('sounds.pack');
+    if (!path.startsWith(songPath)) return false;
+    const song = path.slice(songPath.length);
+    return songs.includes(song) && !arrived.has('songs/' + song);
+  }
+
+  window.addEventListener('online', () => {
+    if (ready) bringSounds();
+  });
+
+  // Installed on a home screen, the site plays without a network: the service worker keeps this build's files
+  // and the songs. Browsers give it only on a secure origin (https, or this machine). Resolves once the worker
+  // serves the page, so that the songs that follow are kept as they come, or when there is none.
+  async function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    const workers = navigator.serviceWorker;
+    try {
+      await workers.register('sw.js');
+      await workers.ready;
+      if (!workers.controller)
+        await new Promise((resolve) => {
+          workers.addEventListener('controllerchange', resolve, {once: true});
+          setTimeout(resolve, 10000);
+        });
+    } catch (error) {
+      console.log('The page is not kept for play offline: ' + error.message);
+    }
   }
 
   const seed = new URLSearchParams(location.search).get('seed');
@@ -40,8 +121,8 @@
     canvas,
     // The game's own command line: `?seed=N` repeats a launch's chances, for pictures beside the desktop's.
     arguments: seed === null ? [] : ['--seed', seed],
-    // A song that has not come yet is silence for the game, not a fault.
-    rimshotArriving: (path) => !songsSettled && path.startsWith('/rimshot/songs/'),
+    rimshotArriving: isArriving,
+    locateFile: (name) => files[name] || name,
     print: (text) => console.log(text),
     printErr: (text) => {
       console.error(text);
@@ -57,12 +138,25 @@
     onFirstFrame: () => {
       ready = true;
       loading.classList.add('done');
-      bringSongs();
+      bringSounds();
     },
   };
+  // Before the first frame every error stops the start. After it, a trap of the game's code, or a C++ exception
+  // that nothing caught, has stopped its frames with nothing on the screen to say so.
+  const stopsTheGame = (error) => error instanceof WebAssembly.RuntimeError ||
+                                  (WebAssembly.Exception !== undefined && error instanceof WebAssembly.Exception);
   window.addEventListener('error', (event) => {
     if (!ready) fail(event.message);
+    else if (stopsTheGame(event.error))
+      fail('the game stopped on a fault (' + (event.error.message || 'an exception') + '); reload to play on');
   });
+
+  // The game's code, by this build's name. A download that fails is told on the script element alone.
+  const game = document.createElement('script');
+  game.src = files['rimshot.js'];
+  game.async = true;
+  game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then reload'));
+  document.body.appendChild(game);
 
   // No gesture of the browser's starts on the page; the game gets every touch.
   const refuse = (event) => event.preventDefault();
@@ -71,17 +165,26 @@
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'wheel'])
     document.addEventListener(type, refuse, {passive: false});
 
-  // Browsers grant full screen, and with it the landscape lock, only in answer to a touch.
-  let askedForFullScreen = false;
+  // Browsers grant full screen, and with it the landscape lock, only in answer to a touch. It is asked for at
+  // every touch that finds the page out of it: the player may have left it (the back gesture, another app), or
+  // the browser may have refused it.
+  let askingForFullScreen = false;
+  let toldNoFullScreen = false;
+  const inFullScreen = () => document.fullscreenElement || document.webkitFullscreenElement ||
+                             matchMedia('(display-mode: fullscreen)').matches;
   document.addEventListener('touchend', () => {
-    if (askedForFullScreen || document.fullscreenElement) return;
-    askedForFullScreen = true;
+    if (askingForFullScreen || inFullScreen()) return;
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
     if (!request) return;
+    askingForFullScreen = true;
     Promise.resolve(request.call(root, {navigationUI: 'hide'}))
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-      .catch((error) => console.log('Full screen in landscape is not available: ' + error.message));
+      .catch((error) => {
+        if (!toldNoFullScreen) console.log('Full screen in landscape is not available: ' + error.message);
+        toldNoFullScreen = true;
+      })
+      .finally(() => (askingForFullScreen = false));
   });
 
   function started() {

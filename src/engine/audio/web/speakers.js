@@ -78,6 +78,12 @@ mergeInto(LibraryManager.library, {
     node.connect(context.destination);
     self.context = context;
     self.node = node;
+    // For the page, when the game has stopped for good (a trap, say): no sound goes on without it.
+    Module['rimshotSilence'] = function() {
+      clearInterval(self.silentClock);
+      node.onaudioprocess = null;
+      if (context.state !== 'closed') context.close().catch(function() {});
+    };
     self.silentClock = setInterval(function() {
       var now = performance.now();
       if (context.state === 'running' || document.hidden) {
