@@ -75,10 +75,10 @@ test('a store from a newer page is left as it is, and the game plays on without 
     await store(game, {put: {slot4: 1, slot3: 13}, version: 2});
     await game.load();
     await game.toCourt();
+    assert.deepEqual(await store(game), {version: 2, slot3: 13, slot4: 1});
     assert.ok(game.errors.some((line) => /cannot be saved in this browser \(VersionError\)/.test(line)),
               game.errors.join('\n'));
     assert.match(await notice(game), /Progress cannot be saved \(VersionError\)/);
-    assert.deepEqual(await store(game), {version: 2, slot3: 13, slot4: 1});
   }));
 
 test('an open that never settles starts the game without saving, and says so', {timeout: 180_000}, () =>

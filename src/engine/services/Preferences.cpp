@@ -18,7 +18,7 @@ Preferences::Preferences(std::unique_ptr<PreferenceStore> store, PreferenceValue
     Listen();
 }
 
-Preferences& Preferences::operator=(Preferences&& other) {
+Preferences& Preferences::operator=(Preferences&& other) noexcept {
     Save();
     store_ = std::move(other.store_);
     values_ = std::move(other.values_);

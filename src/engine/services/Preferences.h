@@ -24,7 +24,7 @@ public:
     Preferences(std::unique_ptr<PreferenceStore> store, PreferenceValues values);
     Preferences(const Preferences&) = delete;
     /// Saves what this one had not, and takes over `other`'s store.
-    Preferences& operator=(Preferences&& other);
+    Preferences& operator=(Preferences&& other) noexcept;
     ~Preferences();
 
     int GetInt(std::string_view key) const;

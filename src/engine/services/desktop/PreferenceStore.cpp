@@ -96,7 +96,7 @@ public:
             unwritten_.clear();
             return {};
         }
-        const std::string reason = Failure(result);
+        std::string reason = Failure(result);
         Execute("ROLLBACK");
         return reason;
     }

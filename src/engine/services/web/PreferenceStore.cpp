@@ -28,7 +28,8 @@ public:
     ~Database() override { OnLeaving({}); }
 
     std::string Write(const PreferenceChanges& changes) override {
-        for (const auto& [key, change] : changes) rimshot_preferences_put(key.c_str(), change.value, change.rising);
+        for (const auto& [key, change] : changes)
+            rimshot_preferences_put(key.c_str(), change.value, change.rising);
         // The transaction completes a frame or two later; one that fails is told at the next save.
         Reason reason{};
         return rimshot_preferences_commit(reason.data(), reason.size()) == 0 ? "" : reason.data();
