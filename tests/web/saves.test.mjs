@@ -78,7 +78,7 @@ test('a store from a newer page is left as it is, and the game plays on without 
     assert.deepEqual(await store(game), {version: 2, slot3: 13, slot4: 1});
     assert.ok(game.errors.some((line) => /cannot be saved in this browser \(VersionError\)/.test(line)),
               game.errors.join('\n'));
-    assert.match(await notice(game), /Progress cannot be saved \(VersionError\)/);
+    assert.match(await notice(game), /Progress cannot be saved: a newer page of the game keeps its progress/);
   }));
 
 test('an open that never settles starts the game without saving, and says so', {timeout: 180_000}, () =>
@@ -114,7 +114,8 @@ test('a closed connection is opened again, and the player is told while it canno
     });
     await game.skipTutorial();
     await game.poll(() => notice(game), () => 'no notice was shown', 5);
-    assert.match(await notice(game), /Progress cannot be saved \(UnknownError\)/);
+    assert.match(await notice(game), /Progress cannot be saved: the browser could not open its storage/);
+    await game.shot('saving-notice');
     assert.notEqual((await store(game)).slot4, 1);
 
     // Hidden or left, the page opens it again and stores what waits.

@@ -234,7 +234,17 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Shows the player that progress is not being saved, and why; an empty reason takes the notice away.
+    // The browser's names for what went wrong, as a player would say them.
+    words: {
+      VersionError: 'a newer page of the game keeps its progress in this browser',
+      QuotaExceededError: 'the browser has no room left for this site',
+      InvalidStateError: 'the browser closed the store',
+      UnknownError: 'the browser could not open its storage',
+      NotFoundError: 'the store has lost its table',
+    },
+
+    // Shows the player that progress is not being saved, and why; an empty reason takes the notice away. It
+    // sits at the bottom between the corner buttons, and lets every touch through.
     tell: function(reason) {
       var self = RimshotPreferences;
       if (!reason) {
@@ -245,12 +255,13 @@ mergeInto(LibraryManager.library, {
         var notice = self.notice = document.createElement('div');
         notice.id = 'saving';
         notice.setAttribute('role', 'status');
-        notice.style.cssText = 'position:fixed;top:0.5em;left:50%;transform:translateX(-50%);z-index:10;' +
-            'padding:0.3em 0.8em;border-radius:0.4em;background:rgba(0,0,0,0.7);color:#fff;' +
-            'font:14px sans-serif;pointer-events:none';
+        notice.style.cssText = 'position:fixed;bottom:0.6em;left:50%;transform:translateX(-50%);z-index:10;' +
+            'max-width:50%;padding:0.3em 0.8em;border-radius:0.4em;background:rgba(0,0,0,0.6);color:#fff;' +
+            'font:13px sans-serif;text-align:center;pointer-events:none';
         document.body.appendChild(notice);
       }
-      self.notice.textContent = 'Progress cannot be saved (' + reason + '). The game plays on.';
+      var words = Object.prototype.hasOwnProperty.call(self.words, reason) ? self.words[reason] : reason;
+      self.notice.textContent = 'Progress cannot be saved: ' + words + '. The game plays on.';
       self.notice.hidden = false;
     },
   },
