@@ -81,6 +81,30 @@ test('a store from a newer page is left as it is, and the game plays on without 
     assert.match(await notice(game), /Progress cannot be saved: a newer page of the game keeps its progress/);
   }));
 
+test('a store that cannot be read is left as it is, and the game plays on without saving', {timeout: 180_000}, () =>
+  withGame(async (game) => {
+    await store(game, {put: {slot4: 1, slot3: 13}});
+    await game.page.addInitScript(() => {
+      const refuse = () => {
+        throw new DOMException('refused for the test', 'UnknownError');
+      };
+      const reads = {};
+      for (const read of ['openCursor', 'getAll', 'getAllKeys', 'get']) {
+        reads[read] = IDBObjectStore.prototype[read];
+        IDBObjectStore.prototype[read] = refuse;
+      }
+      window.restoreReads = () => Object.assign(IDBObjectStore.prototype, reads);
+    });
+    await game.load();
+    await game.toCourt();
+    assert.equal(await game.page.locator('#failure').isHidden(), true);
+    assert.ok(game.errors.some((line) => /cannot be saved in this browser \(it cannot be read/.test(line)),
+              game.errors.join('\n'));
+    await game.expect('slot.3', '==', 0);
+    await game.page.evaluate(() => window.restoreReads());
+    assert.deepEqual(await store(game), {version: 1, slot3: 13, slot4: 1});
+  }));
+
 test('an open that never settles starts the game without saving, and says so', {timeout: 180_000}, () =>
   withGame(async (game) => {
     await game.page.addInitScript(() => {

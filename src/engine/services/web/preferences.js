@@ -69,14 +69,14 @@ mergeInto(LibraryManager.library, {
       }, self.openSeconds * 1000);
       self.open(function(db, created) {
         if (finished) return db.close();
-        var read;
+        var read, cursor;
         try {
           read = db.transaction(self.table, 'readonly');
+          cursor = read.objectStore(self.table).openCursor();
         } catch (error) {
           db.close();
           return done(2, 'it cannot be read: ' + error.name);
         }
-        var cursor = read.objectStore(self.table).openCursor();
         cursor.onsuccess = function() {
           var entry = cursor.result;
           if (!entry) return;
