@@ -151,6 +151,40 @@ test('a closed connection is opened again, and the player is told while it canno
     assert.equal((await store(game)).slot4, 1);
   }));
 
+test('after failed saves the newest value is stored, once the store opens again', {timeout: 180_000}, () =>
+  withGame(async (game) => {
+    await store(game, {put: {slot4: 1, slot3: 5}});
+    await game.page.addInitScript(() => {
+      const open = window.unpatchedOpen = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function(...args) {
+        if (window.refuseOpen) throw new DOMException('refused for the test', 'UnknownError');
+        const request = open.apply(this, args);
+        request.addEventListener('success', () => (window.connection = request.result));
+        return request;
+      };
+    });
+    await game.load();
+    await game.toCourt();
+    await game.tap('helpButton');
+    await game.seen('streakUp');
+    await game.page.evaluate(() => {
+      window.refuseOpen = true;
+      window.connection.close();
+    });
+    // Each choice is a save of its own, and each fails.
+    for (const chosen of [1, 2]) {
+      await game.tap('streakUp');
+      await game.until('slot.30', '==', chosen, 2);
+    }
+    await game.poll(() => notice(game), () => 'no notice was shown', 5);
+    await game.page.evaluate(() => {
+      window.refuseOpen = false;
+      window.dispatchEvent(new Event('pagehide'));
+    });
+    await game.poll(async () => (await notice(game)) === '', () => 'the notice stayed', 5);
+    assert.equal((await store(game)).slot30, 2);
+  }));
+
 test('a second copy of the game on the store does not lower what only rises', {timeout: 180_000}, () =>
   withGame(async (game) => {
     await game.load();
