@@ -5,13 +5,12 @@ import {test} from 'node:test';
 import {pause, withGame} from './play.mjs';
 
 /**
- * Opens the game's store beside the game (`version` makes it that new), puts `put` and gives all it holds. On
- * a page that is not yet the game's, it goes to another page of the site first, so the game has not yet read it.
+ * Opens the game's store beside the game (`version` makes it that new), puts `put` and gives all it holds.
+ * Before the game's page is loaded, it goes to another address of the site, so the game has not yet read it.
  */
 async function store(game, {put = {}, version} = {}) {
-  if (!game.page.url().startsWith('http')) {
-    await game.page.goto(game.url + 'songs/songs.json');
-  }
+  // A page of the site that is not there is still of its origin, and loads no game.
+  if (!game.page.url().startsWith('http')) await game.page.goto(game.url + 'no-such-page');
   return game.page.evaluate(async ({put, version}) => {
     // Past whatever the test has put in the game's way.
     const open = (window.unpatchedOpen ?? IDBFactory.prototype.open).bind(indexedDB);
@@ -60,7 +59,7 @@ test('entries that are no preferences are left out, and nothing in the store is 
     await game.expect('slot.30', '==', 0);
     const left = game.errors.filter((line) => /which is no preference/.test(line));
     assert.equal(left.length, 2, left.join('\n'));
-    // The page that filled the store asked for an icon that the site has not.
+    // The page that filled the store is not there.
     const others = game.errors.filter((line) => !left.includes(line) && !/status of 404/.test(line));
     game.errors.splice(0, game.errors.length, ...others);
     game.expectNoErrors();
