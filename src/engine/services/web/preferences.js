@@ -255,8 +255,9 @@ mergeInto(LibraryManager.library, {
         var notice = self.notice = document.createElement('div');
         notice.id = 'saving';
         notice.setAttribute('role', 'status');
-        notice.style.cssText = 'position:fixed;bottom:0.6em;left:50%;transform:translateX(-50%);z-index:10;' +
-            'max-width:50%;padding:0.3em 0.8em;border-radius:0.4em;background:rgba(0,0,0,0.6);color:#fff;' +
+        notice.style.cssText = 'position:fixed;bottom:calc(0.6em + env(safe-area-inset-bottom, 0px));left:50%;' +
+            'transform:translateX(-50%);z-index:10;max-width:50%;padding:0.3em 0.8em;border-radius:0.4em;' +
+            'background:rgba(0,0,0,0.6);color:#fff;' +
             'font:13px sans-serif;text-align:center;pointer-events:none';
         document.body.appendChild(notice);
       }
