@@ -33,7 +33,8 @@ wait 0.3
 print power
 until hang != none within 10
 until streak == 1 within 3
-expect slot.1 == 0
+# The record is stored as it is beaten, before the court is left.
+expect slot.1 > 0
 expect errors == 0
 print score
 END

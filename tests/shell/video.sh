@@ -87,6 +87,15 @@ tap @playButton
 expect recorder == playing" 2>"$work/errors"
 grep -q 'No video can be saved' "$work/errors"
 
+# A videos folder that is a link to nothing says where it points.
+mkdir "$work/dangling" && ln -s "$work/nowhere" "$work/dangling/videos"
+play dangling "
+tap @videoStart
+tap @videoSkip
+until shown.videoProblemClose == 1 within 1
+expect video == off" 2>"$work/errors"
+grep -q "videos is a link to $work/nowhere, which is not there" "$work/errors" || { cat "$work/errors" && exit 1; }
+
 # A disk that fills up in the middle: the player is told, gets the controls back, and keeps what was filmed.
 (
     trap '' XFSZ

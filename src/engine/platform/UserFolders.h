@@ -8,5 +8,8 @@ namespace engine {
 std::string UserDataFolder(const std::string& application);
 /// The desktop's videos folder. It may not exist yet.
 std::string UserVideosFolder();
+/// Makes `folder` and those above it where they are not there yet. Returns what stands in the way, in the
+/// player's words, or nothing.
+std::string MakeFolder(const std::string& folder);
 
 }  // namespace engine

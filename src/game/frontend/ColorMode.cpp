@@ -93,10 +93,7 @@ void ColorMode::SaveColors() {
     colorsToSave.clear();
     for (const Color32 c : currentColors) colorsToSave.insert(colorsToSave.end(), {c.r, c.g, c.b, c.a});
     colorsToSend = colorsToSave;
-    pPrefs->AssignSaveColors(colorsToSend);
-    for (int part = 0; part < kPartCount; ++part)
-        pPrefs->AssignSaveCusorPosition(part, currentColorsCursorPos[part]);
-    pPrefs->AssignSavePref(slots::kOutfitCustomised, 1);
+    pPrefs->AssignSaveOutfit(colorsToSend, currentColorsCursorPos);
     CursorPos();
 }
 

@@ -12,6 +12,13 @@ bool IsOutfitPart(int part) {
     return part >= 0 && part < PlayerPrefScript::kOutfitParts;
 }
 
+/// Slots that only rise in play. Another copy of the game on the same save may have taken one further, so
+/// the save keeps the larger; only the reset of all progress lowers them.
+bool OnlyRises(int slot) {
+    return slot == slots::kHighScore || slot == slots::kBestStreak ||
+           (slot >= slots::kFirstUnlock && slot <= slots::kLastUnlock);
+}
+
 }  // namespace
 
 PlayerPrefScript::PlayerPrefScript() {
@@ -30,7 +37,11 @@ void PlayerPrefScript::AssignSavePref(int id, int setTo) {
     int* written = name ? EntryOf(prefNums, id, "Preference slot") : nullptr;
     if (!written) return;
     *written = setTo;
-    Prefs().SetInt(*name, setTo);
+    if (OnlyRises(id)) {
+        Prefs().RaiseInt(*name, setTo);
+    } else {
+        Prefs().SetInt(*name, setTo);
+    }
     Prefs().Save();
 }
 
@@ -38,23 +49,34 @@ void PlayerPrefScript::CountUp(int id) {
     AssignSavePref(id, std::min(GetPref(id), INT_MAX - 1) + 1);
 }
 
-// Like every integer, each value of a reset or of a colour set is saved as soon as it is written.
+// A reset and a colour set are each one save: a kill cannot leave half of one behind.
 
 void PlayerPrefScript::ResetAllSlots() {
     for (std::size_t slot = 0; slot < std::min(prefNums.size(), prefNames.size()); ++slot) {
         prefNums[slot] = 0;
         Prefs().SetInt(prefNames[slot], 0);
-        Prefs().Save();
     }
+    Prefs().Save();
 }
 
 void PlayerPrefScript::AssignSaveColors(std::vector<int> colorsToSave) {
+    PutColors(std::move(colorsToSave));
+    Prefs().Save();
+}
+
+void PlayerPrefScript::AssignSaveOutfit(std::vector<int> colorsToSave, std::span<const Vec3> cursors) {
+    PutColors(std::move(colorsToSave));
+    for (int part = 0; part < std::min<int>(kOutfitParts, std::ssize(cursors)); ++part)
+        AssignSaveCusorPosition(part, cursors[part]);
+    AssignSavePref(slots::kOutfitCustomised, 1);
+}
+
+void PlayerPrefScript::PutColors(std::vector<int> colorsToSave) {
     colorSet = std::move(colorsToSave);
     for (std::size_t i = 0; i < colorSet.size(); ++i) {
         const std::string* name = EntryOf(playerColorArray, static_cast<long long>(i), "Outfit colour value");
         if (!name) break;
         Prefs().SetInt(*name, colorSet[i]);
-        Prefs().Save();
     }
 }
 

@@ -19,6 +19,9 @@
 namespace game {
 namespace {
 
+// While the score climbs, the record it beats is stored at most this often, in real seconds.
+constexpr float kHighScoreSaveInterval = 0.5f;
+
 constexpr int kClockwise = 32, kCounterclockwise = 33, kBackFlip = 34, kFrontFlip = 35;
 
 /// By trick number. The hangs and the broken backboard come after these and are paid by their callers.
@@ -81,6 +84,7 @@ Routine Score::Scoring() {
     const auto outlasted = [this] {
         return replay->StateIs(RecordingState::stopped) && replay->index >= replay->maxSamples;
     };
+    float keptAt = -kHighScoreSaveInterval;
     while (replay->StateIs(RecordingState::recording) || outlasted()) {
         // Halves go to the even neighbour.
         heightHolder = std::nearbyint(state->maxDist);
@@ -88,12 +92,15 @@ Routine Score::Scoring() {
         scoreHolder = std::nearbyint(state->maxDist * std::max(dunkStreak, 1) + scoreCalc);
         if (scoreHolder > curScore) score->SetText(Whole(scoreHolder));
         highScore = std::max(highScore, scoreHolder);
+        // A record is stored as it is beaten: a game closed on the result or the replay cannot lose it.
+        if (RealTime() - keptAt >= kHighScoreSaveInterval && KeepHighScore()) keptAt = RealTime();
 
         scoreInt = static_cast<int>(scoreHolder);
         curScore = scoreHolder;
         curHeight = heightHolder;
         co_await NextFrame();
     }
+    KeepHighScore();
 }
 
 void Score::AddToTrickList(int number) {

@@ -137,6 +137,8 @@ private:
     void LoadHighScore();
     void Unlock(int slot);
     void KeepBestStreak();
+    /// Stores the high score where this run has beaten the stored one. Returns whether it did.
+    bool KeepHighScore();
     Routine ShowHighScore(Object* reminder);
     Routine ShowReminder(Object* reminder);
     Routine ShowPanel(Object* panel, void (Score::*playSound)());

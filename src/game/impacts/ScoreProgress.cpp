@@ -94,9 +94,16 @@ void Score::GetPrefs() {
 
 void Score::SavePrefs() {
     pPrefs->AssignSavePref(slots::kCamera, camMode);
-    // A tutorial run neither sets a record nor costs one.
-    if (!tutorial) pPrefs->AssignSavePref(slots::kHighScore, static_cast<int>(highScore));
+    KeepHighScore();
     KeepBestStreak();
+}
+
+bool Score::KeepHighScore() {
+    // A tutorial run neither sets a record nor costs one.
+    const int record = static_cast<int>(std::min<float>(highScore, kHighestScore));
+    if (tutorial || record <= pPrefs->GetPref(slots::kHighScore)) return false;
+    pPrefs->AssignSavePref(slots::kHighScore, record);
+    return true;
 }
 
 void Score::LoadHighScore() {

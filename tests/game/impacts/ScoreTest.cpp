@@ -71,6 +71,29 @@ TEST_F(ScoreTest, ARecordIsAnnouncedOnceAndSurvivesTheTutorial) {
     EXPECT_EQ(score->highScoreTxt->Text(), "800");
 }
 
+// The game may be closed on the result or the replay, long before the court is left.
+TEST_F(ScoreTest, ARecordIsStoredAsItIsBeatenButNotInTheTutorial) {
+    StartCourt();
+    TakeOff();
+    score->scoreCalc = 1105;
+    RunFrames();
+    EXPECT_EQ(prefs.GetPref(slots::kHighScore), 1105);
+    score->scoreCalc = 1200;
+    RunFrames();
+    score->replay->SetCurrentState(RecordingState::stopped);
+    RunFrames();
+    EXPECT_EQ(prefs.GetPref(slots::kHighScore), 1200);
+
+    prefs.AssignSavePref(slots::kTutorialDone, 0);
+    StartCourt();
+    TakeOff();
+    score->scoreCalc = 5000;
+    RunSeconds(1);
+    score->replay->SetCurrentState(RecordingState::stopped);
+    RunFrames();
+    EXPECT_EQ(prefs.GetPref(slots::kHighScore), 1200);
+}
+
 TEST_F(ScoreTest, RotationsAndPinsEachKeepOneEntry) {
     StartCourt();
     const auto turn = [&](float& count, int trick) {

@@ -2,12 +2,19 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Variable(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -39,6 +46,36 @@ std::string UserVideosFolder() {
         return folder.starts_with(kHome) ? Home() + folder.substr(kHome.size()) : folder;
     }
     return Home() + "/Videos";
+}
+
+std::string MakeFolder(const std::string& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return {};
+    // Each step on the way may be what stands there: a file, or a link to nothing.
+    fs::path step;
+    for (const fs::path& part : fs::path{folder}) {
+        step /= part;
+        const fs::file_status status = fs::symlink_status(step, error);
+        if (fs::is_symlink(status) && !fs::exists(step, error)) {
+            return fmt::format("{} is a link to {}, which is not there", step.string(),
+                               fs::read_symlink(step, error).string());
+        }
+        if (fs::exists(status) && !fs::is_directory(step, error)) {
+            return fmt::format("{} is a file, not a folder", step.string());
+        }
+    }
+    fs::create_directories(folder, error);
+    if (!error) return {};
+    switch (error.value()) {
+        case EACCES:
+        case EPERM:
+            return fmt::format("the game may not make folders in {}",
+                               fs::path{folder}.parent_path().string());
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case EROFS: return "the disk is read-only";
+    }
+    return error.message();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/UserFolders.h"
 #include "engine/services/Opener.h"
 #include "engine/services/VideoCapture.h"
 #include "engine/video/desktop/EncoderThread.h"
@@ -26,7 +27,6 @@ constexpr int kFramesPerPicture = 60 / VideoCapture::kFramesPerSecond;
 std::string ClaimFile(const fs::path& folder, const std::string& title) {
     const std::string stem = fmt::format("{} {:%Y-%m-%d %H.%M.%S}", title.empty() ? "Video" : title,
                                          fmt::localtime(std::time(nullptr)));
-    fs::create_directories(folder);
     for (int number = 1;; ++number) {
         const std::string name = number == 1 ? stem + ".mp4" : fmt::format("{} ({}).mp4", stem, number);
         const fs::path path = fs::absolute(folder / name);
@@ -108,6 +108,9 @@ std::unique_ptr<VideoRecording> VideoRecording::Start(const std::string& folder,
     const Engine& engine = Engine::Current();
     const VideoFormat format{static_cast<int>(engine.ScreenSize().x), static_cast<int>(engine.ScreenSize().y),
                              VideoCapture::kFramesPerSecond, Mixer::kSampleRate};
+    const std::string problem = MakeFolder(folder);
+    if (!problem.empty())
+        throw std::runtime_error(fmt::format("No video can be saved in {}: {}.", folder, problem));
     std::string path;
     try {
         path = ClaimFile(folder, title);

@@ -9,25 +9,45 @@ extern "C" {
 int rimshot_preferences_opened(char* reason, int size);
 int rimshot_preferences_count();
 int rimshot_preferences_entry(int index, char* key, int size, double* value);
-void rimshot_preferences_put(const char* key, double value);
+void rimshot_preferences_put(const char* key, double value, int rising);
 int rimshot_preferences_commit(char* reason, int size);
+void rimshot_preferences_on_leaving(void (*save)());
 }
 
 namespace engine {
 namespace {
 
-enum class Opened { read, created, damaged, unavailable };
+enum class Opened { read, created, unavailable };
 
 using Reason = std::array<char, 200>;
 
-/// The page's IndexedDB, which preferences.js has read before the game started.
+/// The page's IndexedDB, which preferences.js has read before the game started. The page keeps what is not
+/// yet stored and tries it again, so a failed write is only told here.
 class Database : public PreferenceStore {
 public:
-    std::string Write(const PreferenceValues& values) override {
-        for (const auto& [key, value] : values) rimshot_preferences_put(key.c_str(), value);
+    ~Database() override { OnLeaving({}); }
+
+    std::string Write(const PreferenceChanges& changes) override {
+        for (const auto& [key, change] : changes)
+            rimshot_preferences_put(key.c_str(), change.value, change.rising);
         // The transaction completes a frame or two later; one that fails is told at the next save.
         Reason reason{};
         return rimshot_preferences_commit(reason.data(), reason.size()) == 0 ? "" : reason.data();
+    }
+
+    void OnLeaving(std::function<void()> save) override {
+        Leaving() = std::move(save);
+        rimshot_preferences_on_leaving(Leaving() ? &CallLeaving : nullptr);
+    }
+
+private:
+    /// The page has one store, and so one function to call as it is left.
+    static std::function<void()>& Leaving() {
+        static std::function<void()> leaving;
+        return leaving;
+    }
+    static void CallLeaving() {
+        if (Leaving()) Leaving()();
     }
 };
 
@@ -55,9 +75,6 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string&, Prefere
     if (opened == Opened::unavailable) {
         LogError("Progress cannot be saved in this browser ({}); playing on without saving", reason.data());
         return nullptr;
-    }
-    if (opened == Opened::damaged) {
-        LogError("The saved progress is damaged ({}); starting afresh", reason.data());
     }
     ReadAll(values);
     return std::make_unique<Database>();

@@ -1,138 +1,279 @@
 // The preferences in the page's IndexedDB. They are read before the game starts (a run dependency holds the
 // start), and each save is one transaction, made at once and written through before the browser calls it
 // complete: a value survives a killed browser from the moment its transaction is done, a frame or two later.
+//
+// Nothing here deletes what the store holds. A store that cannot be opened or read is left as it is and the
+// game plays on without saving; an entry that is no preference is left out, with one error line. Values that
+// are not yet known to be stored wait in `pending`, newest first, and go again with each transaction until one
+// that holds them completes: a closed connection is opened again for them, and the player is told on the
+// screen when that fails too.
 mergeInto(LibraryManager.library, {
   $RimshotPreferences__postset: 'RimshotPreferences.load();',
+  $RimshotPreferences__deps: ['$getWasmTableEntry'],
   $RimshotPreferences: {
     database: 'rimshot',
     table: 'preferences',
+    version: 1,
+    // An open that has not settled by then starts the game without saving.
+    openSeconds: 5,
     db: null,
     // What the store holds as far as this page knows: read at the start, then kept up with each save.
     values: null,
-    // 0 read, 1 created, 2 damaged and started clean, 3 nothing can be stored.
-    state: 3,
+    // 0 read, 1 created, 2 nothing can be stored.
+    state: 2,
     reason: '',
     entries: [],
+    // Key to {value, rising}: put since the last commit, and given but not yet stored.
     batch: null,
-    // Values of transactions that failed, written again with the next one unless a newer value came since.
-    unwritten: null,
+    pending: null,
+    // Why the last transaction failed, until one completes.
     failure: '',
+    reopening: false,
+    // Whether the connection was opened again since the last transaction that completed.
+    reopened: false,
+    // The game's function that saves what it has not yet given, called as the page is hidden or left.
+    leaving: 0,
+    notice: null,
 
     load: function() {
       var self = RimshotPreferences;
       self.values = new Map();
-      self.unwritten = new Map();
+      self.pending = new Map();
       if (typeof indexedDB === 'undefined') {
         self.reason = 'this browser keeps no IndexedDB';
         return;
       }
+      // The game gives what it has not yet saved, and whatever still waits goes once more.
+      var leave = function() {
+        if (self.leaving) getWasmTableEntry(self.leaving)();
+        self.send();
+      };
+      document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'hidden') leave();
+      });
+      window.addEventListener('pagehide', leave);
+
       addRunDependency('preferences');
       var finished = false;
       var done = function(state, reason) {
         if (finished) return;
         finished = true;
+        clearTimeout(timer);
         self.state = state;
         self.reason = reason || '';
         if (state === 1) out('No saved progress in this browser; starting afresh');
         removeRunDependency('preferences');
       };
-      var open = function(damage) {
-        var request;
+      var timer = setTimeout(function() {
+        done(2, 'the browser did not open the store within ' + self.openSeconds + ' seconds');
+      }, self.openSeconds * 1000);
+      self.open(function(db, created) {
+        if (finished) return db.close();
+        var read, cursor;
         try {
-          request = indexedDB.open(self.database, 1);
+          read = db.transaction(self.table, 'readonly');
+          cursor = read.objectStore(self.table).openCursor();
         } catch (error) {
-          return done(3, error.name);
+          db.close();
+          return done(2, 'it cannot be read: ' + error.name);
         }
-        var created = false;
-        request.onupgradeneeded = function() {
-          created = true;
-          request.result.createObjectStore(self.table);
-        };
-        request.onblocked = function() { done(3, 'another page of the game holds an older store open'); };
-        request.onerror = function(event) {
-          event.preventDefault();
-          damaged(damage, request.error ? request.error.name : 'it cannot be opened');
-        };
-        request.onsuccess = function() {
-          var db = request.result;
-          if (!db.objectStoreNames.contains(self.table)) {
-            db.close();
-            return damaged(damage, 'it has no table of preferences');
+        cursor.onsuccess = function() {
+          var entry = cursor.result;
+          if (!entry) return;
+          var key = entry.key, value = entry.value;
+          if (typeof key === 'string' && typeof value === 'number' && isFinite(value)) {
+            self.values.set(key, value);
+          } else {
+            err('The saved ' + JSON.stringify(String(key)) + ' holds ' + JSON.stringify(String(value)) +
+                ', which is no preference; it is left out');
           }
-          // Another page of the game that wants a newer store gets it; this one plays on without saving.
-          db.onversionchange = function() { db.close(); self.db = null; };
-          var read = db.transaction(self.table, 'readonly').objectStore(self.table);
-          var keys = read.getAllKeys();
-          var values = read.getAll();
-          read.transaction.onerror = function(event) {
-            event.preventDefault();
-            db.close();
-            damaged(damage, read.transaction.error ? read.transaction.error.name : 'it cannot be read');
-          };
-          read.transaction.oncomplete = function() {
-            for (var i = 0; i < keys.result.length; ++i) {
-              var key = keys.result[i], value = values.result[i];
-              if (typeof key !== 'string' || typeof value !== 'number' || !isFinite(value)) {
-                db.close();
-                return damaged(damage, 'it holds ' + JSON.stringify(String(value)) + ' as a preference');
-              }
-              self.values.set(key, value);
-            }
-            self.db = db;
-            done(damage ? 2 : created ? 1 : 0, damage);
-          };
+          entry.continue();
         };
+        read.onabort = function() {
+          db.close();
+          self.values.clear();
+          done(2, 'it cannot be read: ' + (read.error ? read.error.name : 'the browser stopped the reading'));
+        };
+        read.oncomplete = function() {
+          if (finished) return db.close();
+          self.adopt(db);
+          done(created ? 1 : 0);
+        };
+      }, function(reason) { done(2, reason); });
+    },
+
+    // Opens the store, and gives the connection and whether it was made just now, or why it cannot be opened.
+    open: function(opened, failed) {
+      var self = RimshotPreferences;
+      var request;
+      try {
+        request = indexedDB.open(self.database, self.version);
+      } catch (error) {
+        return failed(error.name);
+      }
+      var created = false;
+      request.onupgradeneeded = function() {
+        created = true;
+        request.result.createObjectStore(self.table);
       };
-      var damaged = function(earlier, reason) {
-        self.values.clear();
-        if (earlier) return done(3, reason);
-        var removal = indexedDB.deleteDatabase(self.database);
-        removal.onsuccess = function() { open(reason); };
-        removal.onerror = function() { done(3, reason); };
-        removal.onblocked = function() { done(3, reason + ', and another page of the game holds it open'); };
+      // Another page holds an older store open: this open waits for it, and the start does not.
+      request.onblocked = function() { failed('another page of the game holds an older store open'); };
+      request.onerror = function(event) {
+        // Handled here: the browser need not report it again.
+        event.preventDefault();
+        failed(request.error ? request.error.name : 'it cannot be opened');
       };
-      open('');
+      request.onsuccess = function() {
+        var db = request.result;
+        if (db.objectStoreNames.contains(self.table)) return opened(db, created);
+        db.close();
+        failed('it has no table of preferences');
+      };
+    },
+
+    adopt: function(db) {
+      var self = RimshotPreferences;
+      self.db = db;
+      var lose = function() {
+        if (self.db === db) self.db = null;
+      };
+      // Another page of the game that wants a newer store gets it; this one tries to open its own again.
+      db.onversionchange = function() {
+        db.close();
+        lose();
+      };
+      db.onclose = lose;
     },
 
     commit: function() {
       var self = RimshotPreferences;
       var batch = self.batch;
       self.batch = null;
-      if (!batch) return;
-      self.unwritten.forEach(function(value, key) {
-        if (!batch.has(key)) batch.set(key, value);
-      });
-      self.unwritten = new Map();
-      batch.forEach(function(value, key) { self.values.set(key, value); });
-      var failed = function(error) {
-        self.failure = error ? error.name : 'the browser refused it';
-        batch.forEach(function(value, key) {
-          if (!self.unwritten.has(key)) self.unwritten.set(key, value);
+      if (batch) {
+        batch.forEach(function(change, key) {
+          var waiting = self.pending.get(key);
+          // A reset that is not yet stored stays a reset: the store must not keep the larger of the two.
+          if (waiting && !waiting.rising) change.rising = false;
+          self.pending.set(key, change);
+          self.values.set(key, change.value);
         });
-      };
-      if (!self.db) return failed({name: 'the store is closed'});
-      try {
-        var transaction = self.db.transaction(self.table, 'readwrite', {durability: 'strict'});
-        var table = transaction.objectStore(self.table);
-        batch.forEach(function(value, key) { table.put(value, key); });
-        transaction.oncomplete = function() { self.failure = ''; };
-        transaction.onabort = function() { failed(transaction.error); };
-        if (transaction.commit) transaction.commit();
-      } catch (error) {
-        failed(error);
       }
+      self.send();
+    },
+
+    // Sends everything that waits, as one transaction.
+    send: function() {
+      var self = RimshotPreferences;
+      if (!self.pending.size || self.reopening) return;
+      if (!self.db) return self.reopen();
+      var sent = new Map(self.pending);
+      var transaction;
+      try {
+        transaction = self.db.transaction(self.table, 'readwrite', {durability: 'strict'});
+      } catch (error) {
+        // The connection is closing or closed.
+        self.db = null;
+        return self.failed(error.name);
+      }
+      var table = transaction.objectStore(self.table);
+      var rising = false;
+      sent.forEach(function(change, key) {
+        if (!change.rising) return table.put(change.value, key);
+        rising = true;
+        // Another page of the game on the same store may have gone further.
+        var stored = table.get(key);
+        stored.onsuccess = function() {
+          var old = stored.result;
+          table.put(typeof old === 'number' && old > change.value ? old : change.value, key);
+        };
+      });
+      transaction.oncomplete = function() {
+        sent.forEach(function(change, key) {
+          if (self.pending.get(key) === change) self.pending.delete(key);
+        });
+        self.failure = '';
+        self.reopened = false;
+        self.tell('');
+      };
+      transaction.onabort = function() {
+        self.failed(transaction.error ? transaction.error.name : 'the browser refused it');
+      };
+      // The reads of rising values still place their writes, so those transactions end by themselves.
+      if (transaction.commit && !rising) transaction.commit();
+    },
+
+    failed: function(reason) {
+      var self = RimshotPreferences;
+      self.failure = reason;
+      if (self.reopened) return self.tell(reason);
+      // Once per failure, the connection is opened again and what waits goes once more.
+      if (self.db) self.db.close();
+      self.db = null;
+      self.reopen();
+    },
+
+    reopen: function() {
+      var self = RimshotPreferences;
+      if (self.reopening) return;
+      self.reopening = true;
+      self.reopened = true;
+      self.open(function(db, created) {
+        self.reopening = false;
+        self.adopt(db);
+        // The store was emptied behind the page's back: all that the page knows goes back in.
+        if (created) {
+          self.values.forEach(function(value, key) {
+            if (!self.pending.has(key)) self.pending.set(key, {value: value, rising: true});
+          });
+        }
+        self.send();
+      }, function(reason) {
+        self.reopening = false;
+        self.failure = reason;
+        self.tell(reason);
+      });
+    },
+
+    // The browser's names for what went wrong, as a player would say them.
+    words: {
+      VersionError: 'a newer page of the game keeps its progress in this browser',
+      QuotaExceededError: 'the browser has no room left for this site',
+      InvalidStateError: 'the browser closed the store',
+      UnknownError: 'the browser could not open its storage',
+      NotFoundError: 'the store has lost its table',
+    },
+
+    // Shows the player that progress is not being saved, and why; an empty reason takes the notice away. It
+    // sits at the bottom between the corner buttons, and lets every touch through.
+    tell: function(reason) {
+      var self = RimshotPreferences;
+      if (!reason) {
+        if (self.notice) self.notice.hidden = true;
+        return;
+      }
+      if (!self.notice) {
+        var notice = self.notice = document.createElement('div');
+        notice.id = 'saving';
+        notice.setAttribute('role', 'status');
+        notice.style.cssText = 'position:fixed;bottom:calc(0.6em + env(safe-area-inset-bottom, 0px));left:50%;' +
+            'transform:translateX(-50%);z-index:10;max-width:50%;padding:0.3em 0.8em;border-radius:0.4em;' +
+            'background:rgba(0,0,0,0.6);color:#fff;' +
+            'font:13px sans-serif;text-align:center;pointer-events:none';
+        document.body.appendChild(notice);
+      }
+      var words = Object.prototype.hasOwnProperty.call(self.words, reason) ? self.words[reason] : reason;
+      self.notice.textContent = 'Progress cannot be saved: ' + words + '. The game plays on.';
+      self.notice.hidden = false;
     },
   },
 
-  // Returns the state of the store as it was opened (see `state`), and the reason why it is damaged or not there.
+  // Returns the state of the store as it was opened (see `state`), and the reason why nothing can be stored.
   rimshot_preferences_opened__deps: ['$RimshotPreferences'],
   rimshot_preferences_opened: function(reason, size) {
     var self = RimshotPreferences;
-    var state = self.state;
     stringToUTF8(self.reason, reason, size);
-    // Damage is told once; whoever opens the store later finds it sound.
-    if (state === 2) self.state = 0;
-    return state;
+    if (self.state === 2 && self.reason) self.tell(self.reason);
+    return self.state;
   },
 
   rimshot_preferences_count__deps: ['$RimshotPreferences'],
@@ -152,21 +293,26 @@ mergeInto(LibraryManager.library, {
   },
 
   rimshot_preferences_put__deps: ['$RimshotPreferences'],
-  rimshot_preferences_put: function(key, value) {
+  rimshot_preferences_put: function(key, value, rising) {
     var self = RimshotPreferences;
     if (!self.batch) self.batch = new Map();
-    self.batch.set(UTF8ToString(key), value);
+    self.batch.set(UTF8ToString(key), {value: value, rising: !!rising});
   },
 
-  // Sends the values put since the last commit as one transaction. Returns 0, or 1 with the reason that the
-  // last transaction failed (its values go again with this one).
+  // Sends the values put since the last commit, with all that still waits, as one transaction. Returns 0, or 1
+  // with the reason that the last transaction failed (its values go again with this one).
   rimshot_preferences_commit__deps: ['$RimshotPreferences'],
   rimshot_preferences_commit: function(reason, size) {
     var self = RimshotPreferences;
-    var failure = self.failure;
     self.commit();
-    if (!failure) return 0;
-    stringToUTF8(failure, reason, size);
+    if (!self.failure) return 0;
+    stringToUTF8(self.failure, reason, size);
     return 1;
+  },
+
+  // `save` (a void function) is called as the page is hidden or left; 0 stops that.
+  rimshot_preferences_on_leaving__deps: ['$RimshotPreferences'],
+  rimshot_preferences_on_leaving: function(save) {
+    RimshotPreferences.leaving = save;
   },
 });
