@@ -1,6 +1,7 @@
 #include "engine/input/InputDevice.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ void InputDevice::Key(char key, bool down) {
 }
 
 void InputDevice::LiftAll() {
+    // What came since a lift that no frame has taken yet is undone by this one before anything sees it, so a
+    // window that lifts on every call of a stretch that runs no frame queues one change, not one a call.
+    const auto lift = std::find_if(queue_.rbegin(), queue_.rend(),
+                                   [](const Change& change) { return change.kind == Change::Kind::liftAll; });
+    if (lift != queue_.rend()) queue_.erase(std::prev(lift.base()), queue_.end());
     queue_.push_back({Change::Kind::liftAll});
 }
 

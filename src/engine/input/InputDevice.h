@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -47,6 +48,8 @@ public:
     void SpreadTravelOver(int frames);
     void ClaimPress();
     const State& Now() const { return state_; }
+    /// Events that wait for a frame.
+    std::size_t Queued() const { return queue_.size(); }
 
 private:
     struct Change {

@@ -102,5 +102,23 @@ TEST_F(InputTest, LosingFocusLiftsEverything) {
     EXPECT_FALSE(Held(0));
 }
 
+// As a page held in portrait lifts everything on each of the browser's frames and runs no frame of the game.
+TEST_F(InputTest, AStretchWithNoFrameKeepsOneLiftHoweverLongItLasts) {
+    device.FingerDown(1, {10, 10});
+    RunFrames();
+    for (int call = 0; call < 10000; ++call) {
+        device.LiftAll();
+        if (call % 100 == 0) {
+            device.FingerDown(2, {20, 20});
+            device.FingerUp(2);
+        }
+    }
+    EXPECT_EQ(device.Queued(), 1u);
+    RunFrames();
+    EXPECT_TRUE(Released(0));
+    RunFrames();
+    EXPECT_FALSE(Held(0) || Pressed(0));
+}
+
 }  // namespace
 }  // namespace engine
