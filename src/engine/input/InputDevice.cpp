@@ -20,6 +20,10 @@ void InputDevice::FingerUp(std::int64_t finger) {
     queue_.push_back({Change::Kind::fingerUp, finger});
 }
 
+void InputDevice::FingerCancel(std::int64_t finger) {
+    queue_.push_back({Change::Kind::fingerCancel, finger});
+}
+
 void InputDevice::MouseMove(Vec2 to) {
     queue_.push_back({Change::Kind::mouseMove, 0, to});
 }
@@ -47,6 +51,7 @@ void InputDevice::BeginFrame() {
     if (!contacts_.fingers.empty()) state_.pointer = contacts_.MeanFinger();
     const Buttons heldBefore = state_.held;
     const Keys keysBefore = state_.keysHeld;
+    Buttons cancelled;
 
     for (; !queue_.empty(); queue_.pop_front()) {
         const Change& change = queue_.front();
@@ -63,6 +68,7 @@ void InputDevice::BeginFrame() {
             break;
         }
 
+        if (change.kind == Change::Kind::fingerCancel) cancelled |= contacts_.Held() & ~after.Held();
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(change, before, (heldBefore & ~contacts_.Held()).any());
         NotePointing(change);
@@ -71,7 +77,8 @@ void InputDevice::BeginFrame() {
     spreadOver_ = std::max(1, spreadOver_ - 1);
     state_.held = contacts_.Held();
     state_.pressed = state_.held & ~heldBefore;
-    state_.released = heldBefore & ~state_.held;
+    state_.cancelled = heldBefore & ~state_.held & cancelled;
+    state_.released = heldBefore & ~state_.held & ~cancelled;
     state_.keysHeld = contacts_.keys;
     state_.keysPressed = contacts_.keys & ~keysBefore;
 }
@@ -110,7 +117,8 @@ void InputDevice::NotePointing(const Change& change) {
     switch (change.kind) {
         case Change::Kind::fingerDown:
         case Change::Kind::fingerMove:
-        case Change::Kind::fingerUp: state_.pointing = Pointing::touch; break;
+        case Change::Kind::fingerUp:
+        case Change::Kind::fingerCancel: state_.pointing = Pointing::touch; break;
         case Change::Kind::mouseMove:
         case Change::Kind::mouseButton: state_.pointing = Pointing::mouse; break;
         case Change::Kind::key:
@@ -140,7 +148,8 @@ void InputDevice::Contacts::Apply(const Change& change) {
         case Change::Kind::fingerMove:
             if (fingers.contains(change.id)) fingers[change.id] = change.at;
             break;
-        case Change::Kind::fingerUp: fingers.erase(change.id); break;
+        case Change::Kind::fingerUp:
+        case Change::Kind::fingerCancel: fingers.erase(change.id); break;
         case Change::Kind::mouseMove: break;
         case Change::Kind::mouseButton: mouse[index] = change.down; break;
         case Change::Kind::key: keys[index] = change.down; break;

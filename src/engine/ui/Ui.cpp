@@ -36,7 +36,7 @@ public:
     void Update(Scene& scene) {
         if (!root_) return;
         FitToScreen();
-        if (held_ && !input::Held(0)) Release();
+        if (held_ && !input::Held(0)) Release(input::Cancelled(0));
 
         // A second finger belongs to whatever the first one began; a mouse's other buttons stand alone.
         const bool otherPress = input::Pressed(1) || input::Pressed(2);
@@ -76,14 +76,15 @@ private:
         control->Owner().Notify(&Component::OnTouched);
     }
 
-    void Release() {
+    void Release(bool cancelled) {
         UiButton& control = *std::exchange(held_, nullptr);
         // A control that is still springing into view may move out from under a finger that keeps still.
-        const bool clicked = input::Pointer() == pressedAt_
-                                 ? control.TakesPresses()
-                                 : ControlAt(control.Owner().GetScene(), input::Pointer()) == &control;
+        const bool clicked =
+            !cancelled && (input::Pointer() == pressedAt_
+                               ? control.TakesPresses()
+                               : ControlAt(control.Owner().GetScene(), input::Pointer()) == &control);
         control.held_ = false;
-        Call(control.onUp);
+        Call(cancelled && control.onCancel ? control.onCancel : control.onUp);
         control.Owner().Notify(&Component::OnTouchEnded);
         if (clicked) Call(control.onClick);
     }

@@ -87,6 +87,20 @@ TEST_F(Ui, APressAlwaysEndsButOnlyClicksOnTheControl) {
     EXPECT_FALSE(control.IsHeld());
 }
 
+TEST_F(Ui, AFingerTheSystemTookAwayNeitherReleasesNorClicks) {
+    for (const std::string name : {"a", "b"}) {
+        UiButton& control = AddControl(name);
+        if (name == "a") control.onCancel = [this] { heard += "a cancel;"; };
+        Down();
+        app.input.FingerCancel(1);
+        RunFrames();
+        EXPECT_FALSE(control.IsHeld());
+        control.Owner().SetActive(false);
+    }
+    // Without a handler of its own, a control's release ends what its press began.
+    EXPECT_EQ(heard, "a down;a cancel;b down;b up;");
+}
+
 TEST_F(Ui, ASecondFingerBelongsToWhatTheFirstBegan) {
     AddControl("a");
     Down({540, 360});
