@@ -137,6 +137,13 @@ bool IsUiVisible(const Object& object) {
            Rect{0, 0, ScreenSize().x, ScreenSize().y}.Contains(rect->ScreenCentre());
 }
 
+bool IsUiReachable(const Object& object) {
+    // A control that another covers, as an advert covers the court's, is not there for a finger.
+    const auto* control = object.Get<UiButton>();
+    return IsUiVisible(object) &&
+           (!control || ControlAt(object.GetScene(), object.Get<UiRect>()->ScreenCentre()) == control);
+}
+
 UiButton* ControlAt(Scene& scene, Vec2 pixels) {
     UiButton* topmost = nullptr;
     for (UiButton* control : Controls(scene)) {
@@ -148,10 +155,7 @@ UiButton* ControlAt(Scene& scene, Vec2 pixels) {
 
 std::vector<UiButton*> VisibleControls(Scene& scene) {
     std::vector<UiButton*> controls = Controls(scene);
-    std::erase_if(controls, [&](const UiButton* control) {
-        const Object& object = control->Owner();
-        return !IsUiVisible(object) || ControlAt(scene, object.Get<UiRect>()->ScreenCentre()) != control;
-    });
+    std::erase_if(controls, [](const UiButton* control) { return !IsUiReachable(control->Owner()); });
     return controls;
 }
 

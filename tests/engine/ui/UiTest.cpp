@@ -75,6 +75,15 @@ TEST_F(Ui, TheTopmostControlTakesThePressFromTheGame) {
     EXPECT_EQ(heard, "back down;");
 }
 
+// As the advert that comes with every so many courts covers the start button, whose place it then keeps.
+TEST_F(Ui, AControlUnderAnotherIsSeenButNotThereForAFinger) {
+    const Object& back = AddControl("back").Owner();
+    Object& front = AddControl("front").Owner();
+    EXPECT_TRUE(IsUiVisible(back) && !IsUiReachable(back) && IsUiReachable(front));
+    front.SetActive(false);
+    EXPECT_TRUE(IsUiReachable(back));
+}
+
 TEST_F(Ui, APressAlwaysEndsButOnlyClicksOnTheControl) {
     UiButton& control = AddControl("a");
     Down();
