@@ -123,6 +123,12 @@ export class Fingers {
     await this.send('touchEnd');
   }
 
+  /** The system takes every finger away, as a call or a gesture of its own does. */
+  async cancel() {
+    this.down.clear();
+    await this.send('touchCancel');
+  }
+
   /** One finger down and up again, held for `seconds`. */
   async tap(place, seconds = 0.1) {
     await this.press(0, place);

@@ -40,9 +40,11 @@ void Driver::Down(int finger, Vec2 at) {
     RunFrames();
 }
 
-void Driver::Up(int finger) {
+void Driver::Up(int finger, bool cancelled) {
     RequireDown(finger);
     at_[finger].reset();
+    // The system's lifting comes after its taking away, as a browser's does.
+    if (cancelled) app.input.FingerCancel(finger);
     app.input.FingerUp(finger);
     RunFrames();
 }

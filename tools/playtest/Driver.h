@@ -32,7 +32,8 @@ public:
 
     bool IsDown(int finger) const { return at_[finger].has_value(); }
     void Down(int finger, engine::Vec2 at);
-    void Up(int finger);
+    /// `cancelled`: the system took the finger away, as a call or a gesture of its own does.
+    void Up(int finger, bool cancelled = false);
     void Move(const std::vector<Slide>& slides, int frames);
     void Tap(engine::Vec2 at);
     void PressMouse(int button, engine::Vec2 at);

@@ -61,8 +61,9 @@ Place::Place(std::string_view text) {
 Vec2 Place::Pixels() const {
     std::optional<Vec2> from = Vec2{};
     if (world_) from = Project(*world_);
-    if (!landmark_.empty()) from = SeenAt(ActiveScene().Landmark(landmark_));
-    if (!from) throw Failure(world_ ? "the point is off screen" : landmark_ + " is hidden or off screen");
+    if (!landmark_.empty()) from = TouchedAt(ActiveScene().Landmark(landmark_));
+    if (!from)
+        throw Failure(world_ ? "the point is off screen" : landmark_ + " is hidden, covered or off screen");
     return glm::clamp(*from + shares_ * ScreenSize(), Vec2{}, ScreenSize());
 }
 
@@ -83,6 +84,11 @@ std::optional<Vec2> SeenAt(const Object* object) {
     if (!rect) return Project(object->Position());
     if (!IsUiVisible(*object)) return {};
     return rect->ScreenCentre();
+}
+
+std::optional<Vec2> TouchedAt(const Object* object) {
+    if (object && object->Get<UiRect>() && !IsUiReachable(*object)) return {};
+    return SeenAt(object);
 }
 
 }  // namespace playtest

@@ -28,5 +28,7 @@ private:
 std::optional<engine::Vec2> SeenAt(const engine::Object* object);
 /// The rectangle of the screen, in pixels from the bottom left, that a UI object takes, when it is seen.
 std::optional<engine::Rect> SeenBounds(const engine::Object* object);
+/// Where a finger would touch the object: as `SeenAt`, but nothing for a control that another covers.
+std::optional<engine::Vec2> TouchedAt(const engine::Object* object);
 
 }  // namespace playtest

@@ -87,6 +87,10 @@ Step Up(Words& words) {
     return [finger = TakeFinger(words)](Driver& driver) { driver.Up(finger); };
 }
 
+Step Cancel(Words& words) {
+    return [finger = TakeFinger(words)](Driver& driver) { driver.Up(finger, true); };
+}
+
 Step Move(Words& words) {
     std::vector<std::pair<int, Place>> goals;
     do {
@@ -137,10 +141,10 @@ Step Escape(Words&) {
 
 Step ParseStep(Words& words) {
     static const std::map<std::string, Step (*)(Words&)> kVerbs{
-        {"slot", Slot},     {"start", Start}, {"wait", Wait},     {"until", Until},
-        {"expect", Expect}, {"print", Print}, {"down", Down},     {"up", Up},
-        {"move", Move},     {"tap", Tap},     {"press", Press},   {"release", Release},
-        {"key", Key},       {"shot", Shot},   {"monkey", Monkey}, {"escape", Escape}};
+        {"slot", Slot},     {"start", Start},     {"wait", Wait}, {"until", Until}, {"expect", Expect},
+        {"print", Print},   {"down", Down},       {"up", Up},     {"move", Move},   {"tap", Tap},
+        {"press", Press},   {"release", Release}, {"key", Key},   {"shot", Shot},   {"monkey", Monkey},
+        {"escape", Escape}, {"cancel", Cancel}};
     const std::string verb = words.Take("a word");
     const auto found = kVerbs.find(verb);
     if (found == kVerbs.end()) throw Malformed(fmt::format("\"{}\" is not a word that starts a line", verb));

@@ -28,11 +28,11 @@ EMSCRIPTEN_KEEPALIVE const char* rimshot_value(const char* name) {
     return answer.c_str();
 }
 
-/// Writes where the landmark is seen, in pixels from the bottom left. False when it is hidden, off the
-/// screen or not in this scene.
+/// Writes where a finger would touch the landmark, in pixels from the bottom left. False when it is hidden,
+/// covered by another control, off the screen or not in this scene.
 EMSCRIPTEN_KEEPALIVE bool rimshot_place(const char* landmark, float* x, float* y) {
     try {
-        const auto seen = playtest::SeenAt(engine::ActiveScene().Landmark(landmark));
+        const auto seen = playtest::TouchedAt(engine::ActiveScene().Landmark(landmark));
         const engine::Vec2 size = engine::ScreenSize();
         if (!seen || seen->x < 0 || seen->y < 0 || seen->x > size.x || seen->y > size.y) return false;
         *x = seen->x;

@@ -158,11 +158,11 @@
   game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then reload'));
   document.body.appendChild(game);
 
-  // No gesture of the browser's starts on the page; the game gets every touch.
+  // No gesture of the browser's starts on the page; the game gets every touch. A touchcancel cannot be refused.
   const refuse = (event) => event.preventDefault();
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'dblclick', 'gesturestart', 'gesturechange'])
     document.addEventListener(type, refuse);
-  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'wheel'])
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'wheel'])
     document.addEventListener(type, refuse, {passive: false});
 
   // Browsers grant full screen, and with it the landscape lock, only in answer to a touch. It is asked for at

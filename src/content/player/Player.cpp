@@ -29,6 +29,8 @@ void BuildButtons(Court& court) {
         start.OnClickUp();
         mode->SetActive(false);
     };
+    // A finger that the system took away starts no run; the next tap does.
+    hud.start.control->onCancel = [] {};
 
     auto& modes = hud.jumpMode.object->Add<SwitchJumpModes>();
     modes.startRunButton = &start;

@@ -42,6 +42,10 @@ bool Released(int button) {
     return Now().released[button];
 }
 
+bool Cancelled(int button) {
+    return Now().cancelled[button];
+}
+
 bool Fire1Held() {
     return Held(0) && !Now().claimed[0];
 }

@@ -18,7 +18,11 @@ Vec2 KeyAxes();
 bool Held(int button);
 /// False for a press that began on a UI control.
 bool Pressed(int button);
+/// Not for a finger that the system took away: see `Cancelled`.
 bool Released(int button);
+/// Let go this frame because the system took the finger away (a call, a gesture of its own), not by the
+/// player: what the press began stops without acting.
+bool Cancelled(int button);
 
 bool Fire1Held();
 bool Fire1Pressed();

@@ -1,6 +1,7 @@
 #include "engine/input/InputDevice.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ void InputDevice::FingerUp(std::int64_t finger) {
     queue_.push_back({Change::Kind::fingerUp, finger});
 }
 
+void InputDevice::FingerCancel(std::int64_t finger) {
+    queue_.push_back({Change::Kind::fingerCancel, finger});
+}
+
 void InputDevice::MouseMove(Vec2 to) {
     queue_.push_back({Change::Kind::mouseMove, 0, to});
 }
@@ -32,6 +37,11 @@ void InputDevice::Key(char key, bool down) {
 }
 
 void InputDevice::LiftAll() {
+    // What came since a lift that no frame has taken yet is undone by this one before anything sees it, so a
+    // window that lifts on every call of a stretch that runs no frame queues one change, not one a call.
+    const auto lift = std::find_if(queue_.rbegin(), queue_.rend(),
+                                   [](const Change& change) { return change.kind == Change::Kind::liftAll; });
+    if (lift != queue_.rend()) queue_.erase(std::prev(lift.base()), queue_.end());
     queue_.push_back({Change::Kind::liftAll});
 }
 
@@ -41,6 +51,7 @@ void InputDevice::BeginFrame() {
     if (!contacts_.fingers.empty()) state_.pointer = contacts_.MeanFinger();
     const Buttons heldBefore = state_.held;
     const Keys keysBefore = state_.keysHeld;
+    Buttons cancelled;
 
     for (; !queue_.empty(); queue_.pop_front()) {
         const Change& change = queue_.front();
@@ -57,6 +68,7 @@ void InputDevice::BeginFrame() {
             break;
         }
 
+        if (change.kind == Change::Kind::fingerCancel) cancelled |= contacts_.Held() & ~after.Held();
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(change, before, (heldBefore & ~contacts_.Held()).any());
         NotePointing(change);
@@ -65,7 +77,8 @@ void InputDevice::BeginFrame() {
     spreadOver_ = std::max(1, spreadOver_ - 1);
     state_.held = contacts_.Held();
     state_.pressed = state_.held & ~heldBefore;
-    state_.released = heldBefore & ~state_.held;
+    state_.cancelled = heldBefore & ~state_.held & cancelled;
+    state_.released = heldBefore & ~state_.held & ~cancelled;
     state_.keysHeld = contacts_.keys;
     state_.keysPressed = contacts_.keys & ~keysBefore;
 }
@@ -104,7 +117,8 @@ void InputDevice::NotePointing(const Change& change) {
     switch (change.kind) {
         case Change::Kind::fingerDown:
         case Change::Kind::fingerMove:
-        case Change::Kind::fingerUp: state_.pointing = Pointing::touch; break;
+        case Change::Kind::fingerUp:
+        case Change::Kind::fingerCancel: state_.pointing = Pointing::touch; break;
         case Change::Kind::mouseMove:
         case Change::Kind::mouseButton: state_.pointing = Pointing::mouse; break;
         case Change::Kind::key:
@@ -134,7 +148,8 @@ void InputDevice::Contacts::Apply(const Change& change) {
         case Change::Kind::fingerMove:
             if (fingers.contains(change.id)) fingers[change.id] = change.at;
             break;
-        case Change::Kind::fingerUp: fingers.erase(change.id); break;
+        case Change::Kind::fingerUp:
+        case Change::Kind::fingerCancel: fingers.erase(change.id); break;
         case Change::Kind::mouseMove: break;
         case Change::Kind::mouseButton: mouse[index] = change.down; break;
         case Change::Kind::key: keys[index] = change.down; break;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -25,6 +26,9 @@ public:
         Vec2 travel;  ///< Pixels this frame.
         Buttons held, pressed, released;
         Buttons claimed;  ///< The press, now or just released, began on a UI control.
+        /// Let go this frame by a finger that the system took away (a call, a gesture of its own): these are
+        /// not in `released`, and nothing that the press began is to act on it.
+        Buttons cancelled;
         Keys keysHeld, keysPressed;
         /// The kind of the last pointer event taken; touch until a mouse is used.
         Pointing pointing = Pointing::touch;
@@ -33,6 +37,9 @@ public:
     void FingerDown(std::int64_t finger, Vec2 at);
     void FingerMove(std::int64_t finger, Vec2 to);
     void FingerUp(std::int64_t finger);
+    /// The system took the finger away: it is gone as if lifted, but nothing takes that as the player's
+    /// release. A later `FingerUp` of it does nothing.
+    void FingerCancel(std::int64_t finger);
     void MouseMove(Vec2 to);
     void MouseButton(int button, bool down);
     void Key(char key, bool down);
@@ -47,10 +54,21 @@ public:
     void SpreadTravelOver(int frames);
     void ClaimPress();
     const State& Now() const { return state_; }
+    /// Events that wait for a frame.
+    std::size_t Queued() const { return queue_.size(); }
 
 private:
     struct Change {
-        enum class Kind { fingerDown, fingerMove, fingerUp, mouseMove, mouseButton, key, liftAll };
+        enum class Kind {
+            fingerDown,
+            fingerMove,
+            fingerUp,
+            fingerCancel,
+            mouseMove,
+            mouseButton,
+            key,
+            liftAll
+        };
 
         Kind kind;
         std::int64_t id = 0;

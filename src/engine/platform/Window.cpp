@@ -42,7 +42,13 @@ bool Window::ReadEvents(InputDevice& input) {
     return true;
 }
 
+std::uint32_t Window::CancelledFinger() {
+    static const std::uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
 void Window::Translate(const SDL_Event& event, InputDevice& input) const {
+    if (event.type == CancelledFinger()) return input.FingerCancel(event.user.code);
     const auto fingerAt = [&] { return Vec2{event.tfinger.x, 1 - event.tfinger.y} * Size(); };
     switch (event.type) {
         case SDL_FINGERDOWN:

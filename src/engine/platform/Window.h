@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -37,6 +38,11 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    /// An event that a backend queues just ahead of SDL's own lifting of a finger that the system took away
+    /// (a call, a gesture of the system's), which SDL cannot tell from a finger that the player lifted. Its
+    /// `user.code` is the finger.
+    static std::uint32_t CancelledFinger();
+
     [[noreturn]] void Fail(const std::string& what);
     void Close();
     void Translate(const SDL_Event& event, InputDevice& input) const;

@@ -36,7 +36,7 @@ public:
     void Update(Scene& scene) {
         if (!root_) return;
         FitToScreen();
-        if (held_ && !input::Held(0)) Release();
+        if (held_ && !input::Held(0)) Release(input::Cancelled(0));
 
         // A second finger belongs to whatever the first one began; a mouse's other buttons stand alone.
         const bool otherPress = input::Pressed(1) || input::Pressed(2);
@@ -76,14 +76,15 @@ private:
         control->Owner().Notify(&Component::OnTouched);
     }
 
-    void Release() {
+    void Release(bool cancelled) {
         UiButton& control = *std::exchange(held_, nullptr);
         // A control that is still springing into view may move out from under a finger that keeps still.
-        const bool clicked = input::Pointer() == pressedAt_
-                                 ? control.TakesPresses()
-                                 : ControlAt(control.Owner().GetScene(), input::Pointer()) == &control;
+        const bool clicked =
+            !cancelled && (input::Pointer() == pressedAt_
+                               ? control.TakesPresses()
+                               : ControlAt(control.Owner().GetScene(), input::Pointer()) == &control);
         control.held_ = false;
-        Call(control.onUp);
+        Call(cancelled && control.onCancel ? control.onCancel : control.onUp);
         control.Owner().Notify(&Component::OnTouchEnded);
         if (clicked) Call(control.onClick);
     }
@@ -136,6 +137,13 @@ bool IsUiVisible(const Object& object) {
            Rect{0, 0, ScreenSize().x, ScreenSize().y}.Contains(rect->ScreenCentre());
 }
 
+bool IsUiReachable(const Object& object) {
+    // A control that another covers, as an advert covers the court's, is not there for a finger.
+    const auto* control = object.Get<UiButton>();
+    return IsUiVisible(object) &&
+           (!control || ControlAt(object.GetScene(), object.Get<UiRect>()->ScreenCentre()) == control);
+}
+
 UiButton* ControlAt(Scene& scene, Vec2 pixels) {
     UiButton* topmost = nullptr;
     for (UiButton* control : Controls(scene)) {
@@ -147,10 +155,7 @@ UiButton* ControlAt(Scene& scene, Vec2 pixels) {
 
 std::vector<UiButton*> VisibleControls(Scene& scene) {
     std::vector<UiButton*> controls = Controls(scene);
-    std::erase_if(controls, [&](const UiButton* control) {
-        const Object& object = control->Owner();
-        return !IsUiVisible(object) || ControlAt(scene, object.Get<UiRect>()->ScreenCentre()) != control;
-    });
+    std::erase_if(controls, [](const UiButton* control) { return !IsUiReachable(control->Owner()); });
     return controls;
 }
 

@@ -28,6 +28,8 @@ bool ImmediateButton(Rect pixels, const std::string& caption);
 
 /// Active and on the screen; a control must also take presses.
 bool IsUiVisible(const Object& object);
+/// Visible, and for a control, the one that a press on its centre reaches.
+bool IsUiReachable(const Object& object);
 /// The control that a press there would reach, or null.
 UiButton* ControlAt(Scene& scene, Vec2 pixels);
 /// The controls that a press on their centre would reach, back to front.

@@ -18,6 +18,9 @@ public:
     std::function<void()> onDown;
     std::function<void()> onUp;     ///< Follows every press, wherever the pointer is by then.
     std::function<void()> onClick;  ///< After `onUp`, when the pointer is still on the control.
+    /// In place of `onUp` and `onClick` when the system took the finger away (`input::Cancelled`); `onUp`
+    /// when unset, for a control whose release only ends what its press began.
+    std::function<void()> onCancel;
 
     /// It and its children are drawn smaller and darker while it is held.
     bool pressedLook = true;

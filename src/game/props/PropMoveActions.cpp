@@ -103,8 +103,9 @@ Routine PropMove::Drag(bool& running, float rideHeight, SetDown setDown) {
 void PropMove::FollowPointer(float rideHeight) {
     // The pointer is the mean of the fingers. It jumps when one comes or goes, and the prop must not.
     for (const int button : {kTurnButton, kUprightButton}) {
-        if (input::Pressed(button) || input::Released(button)) checkOnce = true;
-        if (input::Released(button)) return;
+        const bool gone = input::Released(button) || input::Cancelled(button);
+        if (input::Pressed(button) || gone) checkOnce = true;
+        if (gone) return;
     }
     hit2 = CastRay(input::Pointer() + gripShift_);
     if (!hit2 || !hit2->object->HasTag(tags::kGroundCheck)) return;

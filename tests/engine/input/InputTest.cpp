@@ -102,5 +102,47 @@ TEST_F(InputTest, LosingFocusLiftsEverything) {
     EXPECT_FALSE(Held(0));
 }
 
+// A call or a gesture of the system's takes the fingers away, and the browser then lifts them as well.
+TEST_F(InputTest, AFingerTheSystemTookAwayIsGoneWithoutARelease) {
+    device.FingerDown(1, {100, 100});
+    device.FingerDown(2, {300, 100});
+    RunFrames(2);
+    device.FingerCancel(2);
+    device.FingerUp(2);
+    RunFrames();
+    EXPECT_TRUE(Held(0) && !Held(1) && Cancelled(1) && !Released(1));
+
+    device.FingerCancel(1);
+    device.FingerUp(1);
+    RunFrames();
+    EXPECT_TRUE(!Held(0) && Cancelled(0) && !Released(0) && !Fire1Released());
+    RunFrames();
+    EXPECT_FALSE(Cancelled(0));
+
+    device.FingerDown(1, {});
+    RunFrames();
+    device.FingerUp(1);
+    RunFrames();
+    EXPECT_TRUE(Fire1Released() && !Cancelled(0));
+}
+
+// As a page held in portrait lifts everything on each of the browser's frames and runs no frame of the game.
+TEST_F(InputTest, AStretchWithNoFrameKeepsOneLiftHoweverLongItLasts) {
+    device.FingerDown(1, {10, 10});
+    RunFrames();
+    for (int call = 0; call < 10000; ++call) {
+        device.LiftAll();
+        if (call % 100 == 0) {
+            device.FingerDown(2, {20, 20});
+            device.FingerUp(2);
+        }
+    }
+    EXPECT_EQ(device.Queued(), 1u);
+    RunFrames();
+    EXPECT_TRUE(Released(0));
+    RunFrames();
+    EXPECT_FALSE(Held(0) || Pressed(0));
+}
+
 }  // namespace
 }  // namespace engine

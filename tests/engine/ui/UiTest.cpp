@@ -75,6 +75,15 @@ TEST_F(Ui, TheTopmostControlTakesThePressFromTheGame) {
     EXPECT_EQ(heard, "back down;");
 }
 
+// As the advert that comes with every so many courts covers the start button, whose place it then keeps.
+TEST_F(Ui, AControlUnderAnotherIsSeenButNotThereForAFinger) {
+    const Object& back = AddControl("back").Owner();
+    Object& front = AddControl("front").Owner();
+    EXPECT_TRUE(IsUiVisible(back) && !IsUiReachable(back) && IsUiReachable(front));
+    front.SetActive(false);
+    EXPECT_TRUE(IsUiReachable(back));
+}
+
 TEST_F(Ui, APressAlwaysEndsButOnlyClicksOnTheControl) {
     UiButton& control = AddControl("a");
     Down();
@@ -85,6 +94,20 @@ TEST_F(Ui, APressAlwaysEndsButOnlyClicksOnTheControl) {
     Up();
     EXPECT_EQ(heard, "a down;a up;a down;a up;");
     EXPECT_FALSE(control.IsHeld());
+}
+
+TEST_F(Ui, AFingerTheSystemTookAwayNeitherReleasesNorClicks) {
+    for (const std::string name : {"a", "b"}) {
+        UiButton& control = AddControl(name);
+        if (name == "a") control.onCancel = [this] { heard += "a cancel;"; };
+        Down();
+        app.input.FingerCancel(1);
+        RunFrames();
+        EXPECT_FALSE(control.IsHeld());
+        control.Owner().SetActive(false);
+    }
+    // Without a handler of its own, a control's release ends what its press began.
+    EXPECT_EQ(heard, "a down;a cancel;b down;b up;");
 }
 
 TEST_F(Ui, ASecondFingerBelongsToWhatTheFirstBegan) {

@@ -55,6 +55,24 @@ Window::Window(const std::string& title, int width, int height, bool /*onScreen*
     // So that a software renderer is known by its name, and spared the smooth edges it cannot afford.
     emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info");
 
+    // The browser ends a touch that the system takes away (a call, a gesture of its own) with touchcancel,
+    // which SDL would pass on as a finger lifted, and refuse although it cannot be refused. The page hears it
+    // instead and queues the finger as taken away, where SDL's event would have been. SDL goes on holding the
+    // finger down until its number lands again, and then lifts it first: the engine has let it go by then.
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback(
+        kCanvas, nullptr, EM_FALSE,
+        [](int /*eventType*/, const EmscriptenTouchEvent* event, void* /*userData*/) {
+            for (int i = 0; i < event->numTouches; ++i) {
+                if (!event->touches[i].isChanged) continue;
+                SDL_Event cancelled{};
+                cancelled.type = CancelledFinger();
+                cancelled.user.code = static_cast<Sint32>(event->touches[i].identifier);
+                SDL_PushEvent(&cancelled);
+            }
+            return EM_FALSE;
+        });
+
     FitCanvas(0, nullptr, nullptr);
     emscripten_set_resize_callback(
         EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
@@ -71,6 +89,7 @@ void Window::Fail(const std::string& what) {
 }
 
 void Window::Close() {
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
