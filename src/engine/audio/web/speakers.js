@@ -58,11 +58,19 @@ mergeInto(LibraryManager.library, {
       var self = RimshotSpeakers;
       var context = self.context;
       if (!context || context.state === 'running' || self.held()) return;
+      self.tellWorklet(false);
       var resumed = context.resume();
       if (resumed && resumed.catch) resumed.catch(function() {});
     },
 
+    // The worklet keeps its queue while held: a context takes a moment to stop, and would play it out.
+    tellWorklet: function(held) {
+      var self = RimshotSpeakers;
+      if (self.worklet) self.node.port.postMessage({held: held});
+    },
+
     suspend: function() {
+      RimshotSpeakers.tellWorklet(true);
       var suspended = RimshotSpeakers.context.suspend();
       if (suspended && suspended.catch) suspended.catch(function() {});
     },
@@ -120,7 +128,12 @@ mergeInto(LibraryManager.library, {
           this.underruns = 0;
           this.flowing = false;
           this.quanta = 0;
+          this.held = false;
           this.port.onmessage = (event) => {
+            if (!(event.data instanceof Float32Array)) {
+              this.held = event.data.held;
+              return;
+            }
             this.blocks.push(event.data);
             this.flowing = true;
           };
@@ -128,6 +141,10 @@ mergeInto(LibraryManager.library, {
 
         process(inputs, outputs) {
           const output = outputs[0];
+          if (this.held) {
+            for (const data of output) data.fill(0);
+            return true;
+          }
           const frames = output[0].length;
           const channels = this.channels;
           let done = 0;

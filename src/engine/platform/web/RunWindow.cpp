@@ -21,8 +21,10 @@ void Engine::RunWindow() {
             static bool away = false;
             if (const bool minimised = engine.window_->IsMinimised();
                 std::exchange(away, minimised) != minimised) {
+                // The video stops before the sound does, and goes on after it, so that it holds no silence.
+                if (minimised) engine.capture.Hold(true);
                 engine.mixer.HoldSpeakers(minimised);
-                engine.capture.Hold(minimised);
+                if (!minimised) engine.capture.Hold(false);
             }
             if (away) {
                 // Nothing is held when the game goes on.

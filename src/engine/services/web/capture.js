@@ -58,12 +58,30 @@ mergeInto(LibraryManager.library, {
       waiting.forEach(function(then) { then(); });
     },
 
-    // The recorder runs while the game wants it to and the page is shown: a hidden page runs no frames.
+    // The recorder runs while the game wants it to and the page is shown: a hidden page runs no frames. It
+    // goes on once the sound does, which was held too and takes a moment to run again, else the video would
+    // have a silence there; a context that does not run within a second is not waited for.
     follow: function(take) {
       var recorder = take.recorder;
-      var away = take.paused || document.hidden;
-      if (away && recorder.state === 'recording') recorder.pause();
-      if (!away && recorder.state === 'paused') recorder.resume();
+      if (take.paused || document.hidden) {
+        take.waitedForSound = false;
+        if (recorder.state === 'recording') recorder.pause();
+        return;
+      }
+      if (recorder.state !== 'paused') return;
+      var context = RimshotSpeakers.context;
+      if (!context || context.state === 'running' || take.waitedForSound) {
+        take.waitedForSound = false;
+        return recorder.resume();
+      }
+      var again = function() {
+        context.removeEventListener('statechange', again);
+        clearTimeout(timer);
+        take.waitedForSound = true;
+        RimshotCapture.follow(take);
+      };
+      var timer = setTimeout(again, 1000);
+      context.addEventListener('statechange', again);
     },
 
     onVisibility: function() {
