@@ -25,11 +25,6 @@ const comparisons = {
   has: (seen, x) => seen.includes(x),
 };
 
-/**
- * The one error line that the page gives today and that the tests let pass: OpenAL Soft's event thread,
- * which a page without threads cannot start, and which the mix does not use.
- */
-const knownErrors = [/^\[ALSOFT\] \(EE\) Failed to start event thread/];
 
 /** The game in one phone: its page, fingers and the values that touch scripts read. */
 export class Game {
@@ -89,10 +84,9 @@ export class Game {
     await this.poll(async () => (await this.frames()) >= until, () => 'the game ran no frames', seconds + 1);
   }
 
-  /** Fails on any error line on the console but those of faults already known. */
+  /** Fails on any error line on the console. */
   expectNoErrors() {
-    const unknown = this.errors.filter((line) => !knownErrors.some((known) => known.test(line)));
-    if (unknown.length) throw new Error(`errors on the console:\n  ${unknown.join('\n  ')}`);
+    if (this.errors.length) throw new Error(`errors on the console:\n  ${this.errors.join('\n  ')}`);
   }
 
   async expect(name, op, x) {

@@ -277,11 +277,11 @@ build_libsndfile() {
 }
 
 build_openal_soft() {
-    # Only the loopback device (the game renders the mix itself) and the null backend. A context starts an event
-    # thread, which a build without threads cannot have: the attempt throws, and OpenAL catches that and goes on
-    # without one (the game asks for no events). So OpenAL is compiled to catch exceptions, with WebAssembly's
-    # own exception handling as the game is, and whatever links it must link the same way, which its .pc file
-    # says.
+    # Only the loopback device (the game renders the mix itself) and the null backend. A context would start an
+    # event thread, which a build without threads cannot have: the patch starts none there (the game asks for no
+    # events), so that no context logs an error line. OpenAL throws and catches its own errors, so it is compiled
+    # with WebAssembly's own exception handling as the game is, and whatever links it must link the same way,
+    # which its .pc file says.
     # And <threads.h> declares C11's thread functions that only emscripten's threaded libc has: said to be
     # missing, they leave OpenAL to keep its per-thread context in a POSIX key, which the plain libc has.
     local catching=-fwasm-exceptions backend backends=()

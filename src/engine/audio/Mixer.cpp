@@ -16,6 +16,10 @@ void Mixer::OpenSpeakers() {
     speakers_ = Speakers::Open();
 }
 
+void Mixer::HoldSpeakers(bool held) {
+    if (speakers_) speakers_->Hold(held);
+}
+
 int Mixer::Start(const AudioClip& clip, float volume, bool loop) {
     const Voice voice{++lastId_, &clip, volume, loop};
     if (clip.Length() > 0) {
@@ -38,6 +42,8 @@ bool Mixer::IsPlaying(int voice) const {
 }
 
 void Mixer::RunFrame() {
+    // A frame that runs long holds up the page's thread: the speakers top up their queue between frames too.
+    if (speakers_) speakers_->Feed();
     FeedTap();
     for (Voice& voice : voices_) ++voice.age;
     std::erase_if(voices_,

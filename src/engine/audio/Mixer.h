@@ -41,6 +41,8 @@ public:
 
     /// Without a sound device the game stays silent.
     void OpenSpeakers();
+    /// While the game runs no frames: the speakers stop, and go on from where they were.
+    void HoldSpeakers(bool held);
 
     /// Returns the new voice's id, which is never 0.
     int Start(const AudioClip& clip, float volume, bool loop);

@@ -17,6 +17,10 @@ public:
 
     void Start(const Mixer::Voice& voice);
     void Stop(int voice);
+    /// While held nothing is mixed or played, and the sound goes on from where it was.
+    void Hold(bool held);
+    /// Once a frame: a device that is fed from the game's thread takes what it needs of the mix.
+    void Feed();
 
 private:
     Speakers() = default;

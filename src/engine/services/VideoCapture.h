@@ -21,8 +21,14 @@ public:
     Event<> RecordingStarted;
     Event<> RecordingStopped;
     Event<bool> ReadyForRecording;  ///< False while a recording is under way.
-    /// The recording could not be started or written, and is over. Carries a sentence for the player.
+    /// The recording could not be started or written, or holds nothing, and is over. Carries a sentence for
+    /// the player.
     Event<const std::string&> RecordingFailed;
+    /// All that was filmed is in a file that plays: at the stop, or in a browser a moment after it.
+    Event<> RecordingSaved;
+    /// The system refused to open or share the video, which went elsewhere. Carries a sentence for the
+    /// player.
+    Event<const std::string&> RecordingMoved;
 
     /// Without a folder capture is not supported.
     VideoCapture(std::string folder, Mixer& mixer);
@@ -35,12 +41,18 @@ public:
     /// From start to stop, paused or not.
     bool IsRecording() const { return recording_ != nullptr; }
     bool IsPaused() const { return paused_; }
+    /// The recording under way is in a file that plays so far, and holds pictures.
+    bool IsSavedSoFar() const;
 
     void StartRecording();
     /// On the desktop this returns once all that was filmed is in the file. The pause leaves no gap in it.
     void PauseRecording();
     void ResumeRecording();
-    /// True when there was a recording, and all of it was written.
+    /// While the game runs no frames the recording waits, as paused, and goes on with them; the player's own
+    /// pause is kept.
+    void Hold(bool held);
+    /// False when there was no recording, or it failed or holds nothing: `RecordingFailed` says why. Else
+    /// `RecordingSaved` follows.
     bool StopRecording();
 
     /// The file of the recording under way or of the last one (in a browser, its name); empty before the
@@ -65,13 +77,20 @@ public:
 private:
     /// Ends a recording whose file cannot be written any more.
     void CheckWriting();
+    /// Says how the stopped recording came out, once its file is whole.
+    bool Settle(const std::string& error);
     void Fail(const std::string& reason);
+    void Told(const std::string& sentence);
 
     std::string folder_;
     Mixer& mixer_;
     std::string last_;
+    std::string previous_;  ///< Before `last_`, for when that comes out empty.
     std::unique_ptr<VideoRecording> recording_;
+    /// Stopped, with its file not yet whole.
+    std::unique_ptr<VideoRecording> finishing_;
     bool paused_ = false;
+    bool held_ = false;
     int resamplingQuality_ = 0;
 };
 

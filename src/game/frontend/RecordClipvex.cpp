@@ -33,6 +33,8 @@ void _RecordClipvex::OnEnable() {
     capture.RecordingStopped.Attach(this, &_RecordClipvex::RecordingStopped);
     capture.ReadyForRecording.Attach(this, &_RecordClipvex::ReadyForRecording);
     capture.RecordingFailed.Attach(this, &_RecordClipvex::RecordingFailed);
+    capture.RecordingSaved.Attach(this, &_RecordClipvex::RecordingSaved);
+    capture.RecordingMoved.Attach(this, &_RecordClipvex::RecordingMoved);
 }
 
 void _RecordClipvex::OnDestroy() {
@@ -42,6 +44,8 @@ void _RecordClipvex::OnDestroy() {
     capture.RecordingStopped.Detach(this, &_RecordClipvex::RecordingStopped);
     capture.ReadyForRecording.Detach(this, &_RecordClipvex::ReadyForRecording);
     capture.RecordingFailed.Detach(this, &_RecordClipvex::RecordingFailed);
+    capture.RecordingSaved.Detach(this, &_RecordClipvex::RecordingSaved);
+    capture.RecordingMoved.Detach(this, &_RecordClipvex::RecordingMoved);
 }
 
 void _RecordClipvex::OpenMenu() {
@@ -121,7 +125,7 @@ void _RecordClipvex::ShowPausedMenu() {
     ShowControls(true);
     // A capture that was paused before it began has nothing to resume.
     ShowMenu(Capture().IsRecording() || !Capture().IsSupported());
-    if (Capture().IsRecording()) StartRoutine(kNotice, ShowSavedNotice());
+    if (Capture().IsSavedSoFar()) StartRoutine(kNotice, ShowSavedNotice(Capture().LastRecording()));
 }
 
 void _RecordClipvex::ResumeRecording() {
@@ -137,13 +141,13 @@ void _RecordClipvex::ContinueCapture() {
     recorder->PlayRecording();
 }
 
+// The notice comes with `RecordingSaved`, at once or once the browser has made the file.
 void _RecordClipvex::StopRecording() {
     StopRoutines(kPendingStep);
-    const bool saved = Capture().StopRecording();
     CloseMenu();
     recorder->PauseRecording();
     ShowControls(true);
-    if (saved) StartRoutine(kNotice, ShowSavedNotice());
+    Capture().StopRecording();
 }
 
 void _RecordClipvex::EditVideo() {
@@ -189,6 +193,14 @@ void _RecordClipvex::RecordingFailed(const std::string& reason) {
     NotSupported();
 }
 
+void _RecordClipvex::RecordingSaved() {
+    if (Recorder::Watching()) StartRoutine(kNotice, ShowSavedNotice(Capture().LastRecording()));
+}
+
+void _RecordClipvex::RecordingMoved(const std::string& sentence) {
+    if (Recorder::Watching()) StartRoutine(kNotice, ShowSavedNotice(sentence));
+}
+
 void _RecordClipvex::After(float seconds, void (_RecordClipvex::*step)()) {
     StopRoutines(kPendingStep);
     StartRoutine(kPendingStep, WaitFor(seconds, step));
@@ -199,8 +211,8 @@ Routine _RecordClipvex::WaitFor(float seconds, void (_RecordClipvex::*step)()) {
     (this->*step)();
 }
 
-Routine _RecordClipvex::ShowSavedNotice() {
-    savedText->SetText(Capture().LastRecording());
+Routine _RecordClipvex::ShowSavedNotice(std::string text) {
+    savedText->SetText(text);
     savedNotice->SetActive(true);
     co_await Seconds(kNoticeSeconds);
     savedNotice->SetActive(false);

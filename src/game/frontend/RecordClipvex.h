@@ -74,6 +74,9 @@ public:
     void RecordingStopped() {}
     void ReadyForRecording(bool /*enabled*/) {}
     void RecordingFailed(const std::string& reason);
+    void RecordingSaved();
+    /// The browser would not open or share the video, so it went to the downloads.
+    void RecordingMoved(const std::string& sentence);
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -83,7 +86,7 @@ private:
     void After(float seconds, void (_RecordClipvex::*step)());
     Routine WaitFor(float seconds, void (_RecordClipvex::*step)());
     Routine StartNote();
-    Routine ShowSavedNotice();
+    Routine ShowSavedNotice(std::string text);
 
     void BeginCapture();
     void ContinueCapture();

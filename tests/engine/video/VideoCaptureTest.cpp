@@ -48,10 +48,12 @@ protected:
         });
         app.scene.LoadNow(0);
         capture.RecordingFailed.Attach(this, &VideoCaptureTest::Failed);
+        capture.RecordingSaved.Attach(this, &VideoCaptureTest::Saved);
     }
     ~VideoCaptureTest() override { fs::remove_all(folder); }
 
     void Failed(const std::string& reason) { failure = reason; }
+    void Saved() { ++saves; }
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) app.RunFrame();
     }
@@ -61,6 +63,7 @@ protected:
     VideoCapture& capture = app.capture;
     UiImage* lamp = nullptr;
     std::string failure;
+    int saves = 0;
 };
 
 TEST_F(VideoCaptureTest, PictureAndSoundStayInStepAcrossAPause) {
@@ -92,6 +95,39 @@ TEST_F(VideoCaptureTest, PictureAndSoundStayInStepAcrossAPause) {
     const auto onset = std::ranges::find_if(sound, [](float sample) { return std::abs(sample) > 0.1f; });
     EXPECT_NEAR(double(onset - sound.begin()) / Mixer::kSampleRate, 1.0, 1.0 / 30);
     EXPECT_NEAR(double(sound.size()) / Mixer::kSampleRate, 1.5, 0.05);
+}
+
+TEST_F(VideoCaptureTest, WaitsWhileHeldAndKeepsThePlayersPause) {
+    capture.StartRecording();
+    RunFrames(20);
+    capture.Hold(true);
+    RunFrames(30);
+    EXPECT_FALSE(capture.IsPaused());
+    capture.Hold(false);
+    RunFrames(20);
+    capture.PauseRecording();
+    capture.Hold(true);
+    capture.Hold(false);
+    RunFrames(30);
+    EXPECT_TRUE(capture.IsPaused());
+    EXPECT_TRUE(capture.StopRecording());
+    EXPECT_EQ(Pictures(capture.LastRecording()).size(), 20U);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(VideoCaptureTest, AVideoWithNoPictureIsAFailureAndTheLastOneStays) {
+    capture.StartRecording();
+    RunFrames(4);
+    EXPECT_TRUE(capture.StopRecording());
+    const std::string first = capture.LastRecording();
+
+    capture.StartRecording();
+    const std::string empty = capture.LastRecording();
+    EXPECT_FALSE(capture.StopRecording());
+    EXPECT_THAT(failure, HasSubstr("empty"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_EQ(capture.LastRecording(), first);
 }
 
 TEST_F(VideoCaptureTest, NeverOverwritesAVideo) {

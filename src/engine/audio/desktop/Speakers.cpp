@@ -52,6 +52,13 @@ std::unique_ptr<Speakers> Speakers::Open() {
     return nullptr;
 }
 
+void Speakers::Hold(bool held) {
+    SDL_PauseAudioDevice(device_, held ? 1 : 0);
+}
+
+// SDL's thread pulls the mix.
+void Speakers::Feed() {}
+
 Speakers::~Speakers() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

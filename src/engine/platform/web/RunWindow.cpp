@@ -17,8 +17,17 @@ void Engine::RunWindow() {
         try {
             if (!engine.window_->ReadEvents(engine.input)) return emscripten_cancel_main_loop();
             engine.screenSize_ = engine.window_->Size();
-            if (engine.window_->IsMinimised()) {
-                // No frame runs, and nothing is held when the game goes on.
+            // No frame runs: the sound and a video wait with the game.
+            static bool away = false;
+            if (const bool minimised = engine.window_->IsMinimised();
+                std::exchange(away, minimised) != minimised) {
+                // The video stops before the sound does, and goes on after it, so that it holds no silence.
+                if (minimised) engine.capture.Hold(true);
+                engine.mixer.HoldSpeakers(minimised);
+                if (!minimised) engine.capture.Hold(false);
+            }
+            if (away) {
+                // Nothing is held when the game goes on.
                 engine.input.LiftAll();
                 return;
             }

@@ -58,15 +58,21 @@ public:
 
     std::string Finish() override {
         Listen(false);
+        whole_ = true;
         return encoder_.Finish();
     }
 
     bool HasFailed() const override { return encoder_.HasFailed(); }
+    bool IsWhole() const override { return whole_; }
+    bool IsEmpty() const override { return pictures_ == 0; }
+    void Discard() override { std::remove(path_.c_str()); }
     bool PlaysSoFar() const override { return true; }  // Its fragments are whole at each pause.
     bool WantsPicture() const override { return wantsPicture_; }
 
     void AddPicture(ScreenPixels picture) override {
-        if (std::exchange(wantsPicture_, false)) encoder_.AddPicture(std::move(picture));
+        if (!std::exchange(wantsPicture_, false)) return;
+        encoder_.AddPicture(std::move(picture));
+        ++pictures_;
     }
 
 private:
@@ -90,6 +96,8 @@ private:
     Mixer& mixer_;
     std::int64_t framesHeard_ = 0;
     bool wantsPicture_ = false;
+    int pictures_ = 0;
+    bool whole_ = false;
 };
 
 }  // namespace
@@ -104,7 +112,8 @@ bool VideoRecording::IsRecordingSupported(const std::string& folder) {
 }
 
 std::unique_ptr<VideoRecording> VideoRecording::Start(const std::string& folder, const std::string& title,
-                                                      Mixer& mixer, std::function<void()>) {
+                                                      Mixer& mixer, std::function<void()>,
+                                                      std::function<void()>) {
     const Engine& engine = Engine::Current();
     const VideoFormat format{static_cast<int>(engine.ScreenSize().x), static_cast<int>(engine.ScreenSize().y),
                              VideoCapture::kFramesPerSecond, Mixer::kSampleRate};
@@ -124,11 +133,11 @@ std::unique_ptr<VideoRecording> VideoRecording::Start(const std::string& folder,
     }
 }
 
-void VideoRecording::Open(const std::string& name) {
+void VideoRecording::Open(const std::string& name, std::function<void(const std::string&)>) {
     OpenAddress(name);
 }
 
-void VideoRecording::Share(const std::string& name) {
+void VideoRecording::Share(const std::string& name, std::function<void(const std::string&)>) {
     OpenAddress(fs::path(name).parent_path());
 }
 
