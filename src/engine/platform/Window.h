@@ -28,6 +28,9 @@ public:
     bool IsMinimised() const;
     /// In pixels: where the platform has a notch or rounded corners to keep clear of. None on the desktop.
     Insets SafeArea() const;
+    /// Whether the renderer draws on the processor, as far as its name tells; where it is hidden, as a
+    /// browser may hide it, a guess.
+    bool IsSoftware() const { return software_; }
 
     /// Passes what the player did to `input`. False when the window was closed or a signal asks to quit.
     bool ReadEvents(InputDevice& input);
@@ -44,6 +47,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool software_ = false;
 };
 
 }  // namespace engine
