@@ -124,7 +124,13 @@ bool Engine::SaveScreenshot(const std::string& path) {
 void Engine::Draw(bool still) {
     if (!window_)
         window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, false);
-    if (!graphics_) graphics_ = std::make_unique<Graphics>(window_->IsSoftware());
+    // A browser may take the context away, and give it back without anything that the card held.
+    if (!window_->HasContext() || (graphics_ && graphicsFor_ != window_->Restorations())) graphics_.reset();
+    if (!window_->HasContext()) return;
+    if (!graphics_) {
+        graphics_ = std::make_unique<Graphics>(window_->IsSoftware());
+        graphicsFor_ = window_->Restorations();
+    }
     if (!std::exchange(qualityChosen_, true)) {
         // A software renderer starts without the smooth edges that it can seldom afford.
         quality_ = FrameQuality{graphics_->gpu.IsSoftware() ? 1 : 0};

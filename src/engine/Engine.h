@@ -93,6 +93,8 @@ private:
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Graphics> graphics_;
+    /// The window's `Restorations` that the graphics were made for.
+    int graphicsFor_ = 0;
     FrameQuality quality_;
     bool qualityChosen_ = false;
     std::chrono::steady_clock::time_point lastDrawn_;

@@ -85,6 +85,19 @@ Window::Window(const std::string& title, int width, int height, bool /*onScreen*
     if (!context_) Fail(std::string{"this browser has no WebGL 2: "} + SDL_GetError());
     EnableExtensions();
 
+    // A phone takes the context away under memory pressure, or when its GPU process restarts. Refusing the
+    // default lets the browser give it back, and the engine then makes again all that the card held.
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* window) {
+        static_cast<Window*>(window)->contextLost_ = true;
+        return EM_TRUE;
+    });
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* window) {
+        EnableExtensions();
+        static_cast<Window*>(window)->contextLost_ = false;
+        ++static_cast<Window*>(window)->restorations_;
+        return EM_TRUE;
+    });
+
     FitCanvas(0, nullptr, nullptr);
     emscripten_set_resize_callback(
         EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
@@ -102,6 +115,8 @@ void Window::Fail(const std::string& what) {
 
 void Window::Close() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
