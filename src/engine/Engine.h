@@ -65,6 +65,11 @@ public:
     /// What the frames in real time are drawn at; it steps down while they are slow. Stills are always drawn
     /// at the best.
     const FrameQuality& Quality() const { return quality_; }
+    /// In place of the one that the renderer's name suggests, before the first frame or after it.
+    void SetQuality(const FrameQuality& quality) {
+        quality_ = quality;
+        qualityChosen_ = true;
+    }
 
     const EngineSettings& Settings() const { return settings_; }
     Vec2 ScreenSize() const { return screenSize_; }
