@@ -27,6 +27,13 @@ void Multisampler::End() {
     glBindFramebuffer(GL_FRAMEBUFFER, destination_);
 }
 
+void Multisampler::Release() {
+    const GLuint buffers[] = {color_, depth_};
+    glDeleteRenderbuffers(2, buffers);
+    color_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
 void Multisampler::Allocate() {
     // Samples can only be averaged into a target of the same format.
     GLint alphaBits = 0;

@@ -52,6 +52,13 @@ void ScaledTarget::End(int width, int height) {
     glBindVertexArray(0);
 }
 
+void ScaledTarget::Release() {
+    glDeleteTextures(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
+    color_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
 void ScaledTarget::Allocate() {
     // The screen's format, so that what the driver built for the screen's draws serves here too.
     GLint alphaBits = 0;

@@ -16,6 +16,8 @@ public:
     /// Spreads the picture, filtered, over the target bound before, `width` by `height`, and binds that
     /// again. Leaves no vertex array bound.
     void End(int width, int height);
+    /// Gives the card its memory back; the next `Begin` asks for it again.
+    void Release();
 
 private:
     void Allocate();

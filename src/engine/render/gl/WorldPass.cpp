@@ -100,6 +100,13 @@ void WorldPass::Draw(Scene& scene, Vec2 screen, const FrameQuality::Level& level
 
     const Into into = camera ? Begin(level, width, height) : Into::screen;
     size_ = {width, height};
+    // Two seconds of frames: a level that is left for longer is not coming back soon, and a still now and
+    // then does not ask for its target anew each time.
+    constexpr int kUnusedFrames = 120;
+    sinceMultisampled_ = into == Into::multisampler ? 0 : sinceMultisampled_ + 1;
+    sinceScaled_ = into == Into::scaled ? 0 : sinceScaled_ + 1;
+    if (sinceMultisampled_ == kUnusedFrames) multisampler_.Release();
+    if (sinceScaled_ == kUnusedFrames && scaled_) scaled_->Release();
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

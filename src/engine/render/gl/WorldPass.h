@@ -59,6 +59,9 @@ private:
     Gpu& gpu_;
     Multisampler multisampler_;
     std::unique_ptr<ScaledTarget> scaled_;
+    /// Frames since each target was last drawn into; one that is not wanted for a while gives its memory
+    /// back.
+    int sinceMultisampled_ = 0, sinceScaled_ = 0;
     /// The screen's own samples to the pixel: a browser's canvas may be multisampled, and resolved by the
     /// browser where it costs least.
     GLint screenSamples_ = 0;
