@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsFrame.h"
@@ -87,13 +88,28 @@ bool Engine::RunWindowFrame() {
     if (!window_->ReadEvents(input)) return false;
     screenSize_ = window_->Size();
     ReadSafeArea();
-    RunFrame(onTime && !window_->IsMinimised());
+    const bool draw = onTime && !window_->IsMinimised();
+    RunFrame(draw);
+    if (draw) TimeDrawnFrame();
+    if (window_->IsMinimised()) PauseFrames();
     return true;
 }
 
 void Engine::ReadSafeArea() {
     // A safe area that was asked for stands in for the platform's, as on a phone with a notch.
     if (settings_.safeArea == Insets{}) safeArea_ = window_->SafeArea();
+}
+
+void Engine::TimeDrawnFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastDrawn_ != decltype(lastDrawn_){})
+        quality_.Drawn(std::chrono::duration<double>(now - lastDrawn_).count());
+    lastDrawn_ = now;
+}
+
+void Engine::PauseFrames() {
+    quality_.Pause();
+    lastDrawn_ = {};
 }
 
 int Engine::UnpreparedLooks() const {
@@ -108,11 +124,22 @@ bool Engine::SaveScreenshot(const std::string& path) {
 void Engine::Draw(bool still) {
     if (!window_)
         window_ = std::make_unique<Window>(settings_.title, settings_.width, settings_.height, false);
-    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    // A browser may take the context away, and give it back without anything that the card held.
+    if (!window_->HasContext() || (graphics_ && graphicsFor_ != window_->Restorations())) graphics_.reset();
+    if (!window_->HasContext()) return;
+    if (!graphics_) {
+        graphics_ = std::make_unique<Graphics>(window_->IsSoftware());
+        graphicsFor_ = window_->Restorations();
+    }
+    if (!std::exchange(qualityChosen_, true)) {
+        // A software renderer starts without the smooth edges that it can seldom afford.
+        quality_ = FrameQuality{graphics_->gpu.IsSoftware() ? 1 : 0};
+    }
     graphics_->gpu.ReleaseUnused();
 
-    graphics_->world.Draw(scene, screenSize_, still || !graphics_->gpu.IsSoftware());
+    graphics_->world.Draw(scene, screenSize_, still ? FrameQuality::kLevels[0] : quality_.Current());
     graphics_->ui.Draw(scene, screenSize_);
+    WorldPass::EndFrame();
 }
 
 Scene& ActiveScene() {

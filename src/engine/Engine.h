@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputDevice.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/render/FrameQuality.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/VideoCapture.h"
@@ -60,6 +62,14 @@ public:
     /// How many times a drawn frame has met a combination of shader and state that was not prepared when
     /// its scene was first drawn. Each one makes a software renderer stall while it builds code for it.
     int UnpreparedLooks() const;
+    /// What the frames in real time are drawn at; it steps down while they are slow. Stills are always drawn
+    /// at the best.
+    const FrameQuality& Quality() const { return quality_; }
+    /// In place of the one that the renderer's name suggests, before the first frame or after it.
+    void SetQuality(const FrameQuality& quality) {
+        quality_ = quality;
+        qualityChosen_ = true;
+    }
 
     const EngineSettings& Settings() const { return settings_; }
     Vec2 ScreenSize() const { return screenSize_; }
@@ -78,6 +88,9 @@ private:
     /// A `still` is in no hurry, so it gets the smooth edges that otherwise only a graphics card can afford.
     void Draw(bool still = false);
     void ReadSafeArea();
+    /// Tells the quality how long the frame just drawn in real time took, or that frames stopped for a while.
+    void TimeDrawnFrame();
+    void PauseFrames();
 
     EngineSettings settings_;
     Vec2 screenSize_;
@@ -85,6 +98,11 @@ private:
     FramePacer pacer_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Graphics> graphics_;
+    /// The window's `Restorations` that the graphics were made for.
+    int graphicsFor_ = 0;
+    FrameQuality quality_;
+    bool qualityChosen_ = false;
+    std::chrono::steady_clock::time_point lastDrawn_;
 };
 
 }  // namespace engine

@@ -135,6 +135,7 @@ const std::map<std::string, std::function<std::string()>>& NamedValues() {
         {"scene", [] { return Text(ActiveScene().BuildIndex()); }},
         {"loads", [] { return Text(ActiveScene().LoadCount()); }},
         {"frames", [] { return Text(Engine::Current().clock.Frame()); }},
+        {"quality", [] { return Text(Engine::Current().Quality().Index()); }},
         {"timeScale", [] { return Text(TimeScale()); }},
         {"errors", [] { return Text(ErrorCount()); }},
         {"pointer", [] { return input::Held(0) || input::Held(1) || input::Held(2) ? "down" : "up"; }},

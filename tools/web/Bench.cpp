@@ -19,3 +19,7 @@ EMSCRIPTEN_KEEPALIVE void rimshot_bench_frames(int count, double* times) {
 }
 
 }  // extern "C"
+
+extern "C" EMSCRIPTEN_KEEPALIVE void rimshot_bench_quality(int level) {
+    engine::Engine::Current().SetQuality(engine::FrameQuality{level});
+}

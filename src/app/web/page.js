@@ -242,6 +242,7 @@
   // undrawn, back to back, and gives the milliseconds of each. It moves the game on, so players never get it.
   if (new URLSearchParams(location.search).has('bench')) {
     window.rimshotBench = Object.freeze({
+      quality(level) { Module.ccall('rimshot_bench_quality', null, ['number'], [level]); },
       frames(count) {
         if (!started()) throw new Error('the game has not started');
         const at = Module._malloc(8 * count);

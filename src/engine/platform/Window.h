@@ -29,6 +29,13 @@ public:
     bool IsMinimised() const;
     /// In pixels: where the platform has a notch or rounded corners to keep clear of. None on the desktop.
     Insets SafeArea() const;
+    /// Whether the renderer draws on the processor, as far as its name tells; where it is hidden, as a
+    /// browser may hide it, a guess.
+    bool IsSoftware() const { return software_; }
+    /// False while the browser has taken the drawing context away. Each time it gives it back `Restorations`
+    /// counts one more, and everything that the card held must be made again.
+    bool HasContext() const { return !contextLost_; }
+    int Restorations() const { return restorations_; }
 
     /// Passes what the player did to `input`. False when the window was closed or a signal asks to quit.
     bool ReadEvents(InputDevice& input);
@@ -50,6 +57,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool software_ = false;
+    bool contextLost_ = false;
+    int restorations_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct UiSprite {
     UiSprite& operator=(const UiSprite&) = delete;
 
     GLuint texture = 0;
+    /// The `UiRenderer` whose context holds the texture.
+    unsigned madeBy = 0;
     Vec2 size;
     float scale = 0;
     Rect extent;                ///< In UI units from the rectangle's top left, y down.
@@ -67,6 +69,8 @@ void Upload(UiSprite& sprite, const Canvas& canvas) {
 }  // namespace
 
 UiRenderer::UiRenderer() : program_(LinkProgram(kVertexShader, kFragmentShader)) {
+    static unsigned made = 0;
+    serial_ = ++made;
     cornersUniform_ = glGetUniformLocation(program_, "corners");
     fillUniform_ = glGetUniformLocation(program_, "fill");
     tintUniform_ = glGetUniformLocation(program_, "tint");
@@ -162,8 +166,18 @@ void UiRenderer::DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inher
 }
 
 const UiSprite& UiRenderer::SpriteOf(UiGraphic& graphic, Vec2 size) const {
-    if (!graphic.sprite_) graphic.sprite_ = std::make_shared<UiSprite>();
+    if (!graphic.sprite_) {
+        graphic.sprite_ = std::make_shared<UiSprite>();
+        graphic.sprite_->madeBy = serial_;
+    }
     UiSprite& sprite = *graphic.sprite_;
+    if (sprite.madeBy != serial_) {
+        // Its texture went with the context that it was made in (a browser took that away), and the name is
+        // not this context's to delete.
+        glGenTextures(1, &sprite.texture);
+        sprite.madeBy = serial_;
+        sprite.scale = 0;
+    }
     if (!graphic.stale_ && sprite.size == size && sprite.scale == scale_) return sprite;
     graphic.stale_ = false;
     sprite.size = size;

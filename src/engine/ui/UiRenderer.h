@@ -36,6 +36,8 @@ private:
 
     unsigned program_ = 0;
     unsigned vertexArray_ = 0;
+    /// Tells this renderer's sprites from those made by one before it, in a context that is gone.
+    unsigned serial_ = 0;
     int cornersUniform_ = 0;
     int fillUniform_ = 0;
     int tintUniform_ = 0;

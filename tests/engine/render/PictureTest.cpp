@@ -50,6 +50,34 @@ TEST(Picture, SharedMeshesAndTexturesDrawInOneEngineAfterAnother) {
     }
 }
 
+TEST(Picture, EachLevelOfQualityDrawsTheSamePicture) {
+    const MeshPtr floor = Quad({60, 60}).Turn(90, kRight).Paint(Rgb(0x00c800)).ToMesh();
+    const MeshPtr box = Box({8, 8, 8}).Paint(Rgb(0xff0000)).ToMesh();
+    Engine app{{.width = 320, .height = 180}};
+    app.scene.Define(0, [&](Scene& scene) {
+        scene.System<Lighting>().background = {0, 0, 1, 1};
+        scene.Create("camera", {0, 25, -30}, LookRotation({0, -20, 30})).Add<Camera>();
+        scene.Create("floor").Add<MeshRenderer>(floor).castsShadow = false;
+        scene.Create("box", {-12, 4, 0}).Add<MeshRenderer>(box).castsShadow = false;
+    });
+    app.scene.LoadNow(0);
+    for (int level = 0; level < int(FrameQuality::kLevels.size()); ++level) {
+        app.SetQuality(FrameQuality{level});
+        // What the level before left on the screen is no picture of this one.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        app.RunFrame(true);
+        SCOPED_TRACE(level);
+        EXPECT_GT(DrawnAt({10, 0, 5}).g, 150) << "the floor";
+        EXPECT_LT(DrawnAt({10, 0, 5}).r, 60);
+        EXPECT_GT(DrawnAt({-12, 8, 0}).r, 150) << "the box, in front of the floor";
+        Color32 top;
+        glReadPixels(160, 176, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &top);
+        EXPECT_GT(top.b, 200) << "the background, above the floor";
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+}
+
 TEST(Picture, AShaderThatFailsToCompileOrLinkSaysWhy) {
     Engine app{{.width = 64, .height = 36}};
     app.scene.Define(0, [](Scene&) {});

@@ -49,6 +49,9 @@ Window::Window(const std::string& title, int width, int height, bool onScreen) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail(std::string{"OpenGL ES 3 is not available: "} + SDL_GetError());
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"})
+        software_ |= renderer && std::string_view{renderer}.find(name) != std::string_view::npos;
     if (onScreen) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
 }

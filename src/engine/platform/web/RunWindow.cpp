@@ -29,12 +29,15 @@ void Engine::RunWindow() {
             if (away) {
                 // Nothing is held when the game goes on.
                 engine.input.LiftAll();
+                engine.PauseFrames();
                 return;
             }
             const int due = engine.pacer_.FramesDue(std::chrono::steady_clock::now());
             // The browser hands over a finger's moves once an animation frame, not once a game frame.
             engine.input.SpreadTravelOver(due);
             for (int frame = 1; frame <= due; ++frame) engine.RunFrame(frame == due);
+            // The time between drawn animation frames holds what the browser and the card spent on them too.
+            if (due > 0) engine.TimeDrawnFrame();
             static bool shown = false;
             if (due > 0 && !std::exchange(shown, true)) {
                 EM_ASM(if (Module['onFirstFrame']) Module['onFirstFrame'](););

@@ -92,11 +92,7 @@ GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentS
     return program;
 }
 
-Gpu::Gpu() {
-    // A browser names itself in place of the driver; the driver's name is behind WEBGL_debug_renderer_info.
-    constexpr GLenum kUnmaskedRenderer = 0x9246;
-    const GLenum renderer = GlStringHas(GL_RENDERER, "WebGL") ? kUnmaskedRenderer : GL_RENDERER;
-    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) software_ |= GlStringHas(renderer, name);
+Gpu::Gpu(bool software) : software_(software) {
     if (!software_ && GlStringHas(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
         anisotropy_ = std::min(anisotropy_, kWantedAnisotropy);

@@ -22,7 +22,8 @@ public:
         GLuint vertices = 0, indices = 0;
     };
 
-    Gpu();
+    /// `software` as the window tells it.
+    explicit Gpu(bool software);
 
     /// Drawing on the processor, where every pixel is dear.
     bool IsSoftware() const { return software_; }

@@ -21,7 +21,17 @@ bool Multisampler::Begin(int width, int height) {
 void Multisampler::End() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Once averaged, the samples are done with; a tiled card need not write them out.
+    const GLenum done[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, done);
     glBindFramebuffer(GL_FRAMEBUFFER, destination_);
+}
+
+void Multisampler::Release() {
+    const GLuint buffers[] = {color_, depth_};
+    glDeleteRenderbuffers(2, buffers);
+    color_ = depth_ = 0;
+    width_ = height_ = 0;
 }
 
 void Multisampler::Allocate() {

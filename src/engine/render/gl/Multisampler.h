@@ -11,6 +11,8 @@ public:
     bool Begin(int width, int height);
     /// Averages the picture into the target that was bound before, and binds that again.
     void End();
+    /// Gives the card its memory back; the next `Begin` asks for it again.
+    void Release();
 
 private:
     void Allocate();

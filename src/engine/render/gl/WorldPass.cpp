@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -74,15 +75,38 @@ WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu) {
     for (GLuint i = SurfaceShader::instanceColor; i < SurfaceShader::instanceMatrix + 4; ++i)
         glVertexAttribDivisor(i, 1);
     glBindVertexArray(0);
+    glGetIntegerv(GL_SAMPLES, &screenSamples_);
 }
 
-void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
-    const auto width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+WorldPass::Into WorldPass::Begin(const FrameQuality::Level& level, int& width, int& height) {
+    const bool scaled = level.worldScale < 1;
+    if (scaled || (!level.smooth && screenSamples_ > 0)) {
+        const int screenWidth = width, screenHeight = height;
+        width = std::max(static_cast<int>(std::lround(width * level.worldScale)), 1);
+        height = std::max(static_cast<int>(std::lround(height * level.worldScale)), 1);
+        if (!scaled_) scaled_ = std::make_unique<ScaledTarget>();
+        if (scaled_->Begin(width, height)) return Into::scaled;
+        width = screenWidth;
+        height = screenHeight;
+    }
+    if (level.smooth && screenSamples_ == 0 && multisampler_.Begin(width, height)) return Into::multisampler;
+    return Into::screen;
+}
+
+void WorldPass::Draw(Scene& scene, Vec2 screen, const FrameQuality::Level& level) {
+    int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
     const Camera* camera = Camera::Active();
     lighting_ = &scene.System<Lighting>();
-    size_ = size;
 
-    const bool multisampled = camera && smooth && multisampler_.Begin(width, height);
+    const Into into = camera ? Begin(level, width, height) : Into::screen;
+    size_ = {width, height};
+    // Two seconds of frames: a level that is left for longer is not coming back soon, and a still now and
+    // then does not ask for its target anew each time.
+    constexpr int kUnusedFrames = 120;
+    sinceMultisampled_ = into == Into::multisampler ? 0 : sinceMultisampled_ + 1;
+    sinceScaled_ = into == Into::scaled ? 0 : sinceScaled_ + 1;
+    if (sinceMultisampled_ == kUnusedFrames) multisampler_.Release();
+    if (sinceScaled_ == kUnusedFrames && scaled_) scaled_->Release();
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -97,14 +121,25 @@ void WorldPass::Draw(Scene& scene, Vec2 size, bool smooth) {
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // What the driver compiles is for one kind of target: a still's is not the screen's.
-    if (!multisampled && scene.LoadCount() != preparedLoad_) Prepare(scene);
+    if (into != Into::multisampler && scene.LoadCount() != preparedLoad_) Prepare(scene);
     Stream(frameVertices_, list_.Vertices());
     Stream(frameInstances_, list_.Instances());
     DrawItems();
 
     glBindVertexArray(0);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
-    if (multisampled) multisampler_.End();
+    if (into == Into::multisampler) multisampler_.End();
+    if (into == Into::scaled) scaled_->End(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+void WorldPass::EndFrame() {
+    // What was drawn is kept for the display; depth and stencil need not be written out by a tiled card.
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLenum done[] = {GL_DEPTH, GL_STENCIL};
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, done);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void WorldPass::DrawItems() {

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameQuality.h"
 #include "engine/render/gl/Multisampler.h"
+#include "engine/render/gl/ScaledTarget.h"
 #include "engine/render/gl/SurfaceShader.h"
 
 namespace engine {
@@ -14,9 +16,11 @@ class WorldPass {
 public:
     explicit WorldPass(Gpu& gpu);
 
-    /// `smooth` pays for smooth edges, and changes nothing else.
-    /// Leaves depth, stencil, culling and blending off, and no vertex array bound.
-    void Draw(Scene& scene, Vec2 size, bool smooth);
+    /// Draws at the `level`'s cost: its smooth edges and its share of the screen's pixels change nothing
+    /// else. Leaves depth, stencil, culling and blending off, and no vertex array bound.
+    void Draw(Scene& scene, Vec2 screen, const FrameQuality::Level& level);
+    /// Tells the card that the screen's depth and stencil are done with for this frame.
+    static void EndFrame();
 
     /// How many times a frame has drawn in a look that its scene's first frame on the screen had not
     /// prepared.
@@ -48,8 +52,19 @@ private:
     const SurfaceShader& Use(unsigned features, const Mat4& toClip);
     void DrawGeometry(const Item& item, const SurfaceShader& shader);
 
+    /// Where the world is drawn: into the screen, or through a target that is then put onto the screen.
+    enum class Into { screen, multisampler, scaled };
+    Into Begin(const FrameQuality::Level& level, int& width, int& height);
+
     Gpu& gpu_;
     Multisampler multisampler_;
+    std::unique_ptr<ScaledTarget> scaled_;
+    /// Frames since each target was last drawn into; one that is not wanted for a while gives its memory
+    /// back.
+    int sinceMultisampled_ = 0, sinceScaled_ = 0;
+    /// The screen's own samples to the pixel: a browser's canvas may be multisampled, and resolved by the
+    /// browser where it costs least.
+    GLint screenSamples_ = 0;
     std::map<unsigned, SurfaceShader> shaders_;
     GLuint vertexArray_ = 0, frameVertices_ = 0, frameInstances_ = 0;
 
