@@ -256,9 +256,9 @@ mergeInto(LibraryManager.library, {
         notice.id = 'saving';
         notice.setAttribute('role', 'status');
         notice.style.cssText = 'position:fixed;bottom:calc(0.6em + env(safe-area-inset-bottom, 0px));left:50%;' +
-            'transform:translateX(-50%);z-index:10;max-width:50%;padding:0.3em 0.8em;border-radius:0.4em;' +
-            'background:rgba(0,0,0,0.6);color:#fff;' +
-            'font:13px sans-serif;text-align:center;pointer-events:none';
+            'transform:translateX(-50%);z-index:10;max-width:50%;padding:0.3em 0.8em;border-radius:0.6em;' +
+            'background:rgba(16,22,64,0.88);color:#fff;box-shadow:0 0.15em 0.5em rgba(0,0,0,0.35);' +
+            'font:600 14px/1.3 "League Spartan",sans-serif;text-align:center;pointer-events:none';
         document.body.appendChild(notice);
       }
       var words = Object.prototype.hasOwnProperty.call(self.words, reason) ? self.words[reason] : reason;
