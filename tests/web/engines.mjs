@@ -1,16 +1,18 @@
-// The browser engines that the tests play in, and what an engine cannot do on this machine. Each test file runs
-// once for each engine here; `RIMSHOT_ENGINES=firefox,webkit` picks some of them.
+// The browser engines that the tests play in, and what an engine cannot do on this machine: a test that needs
+// one of those (`needs: ['devtools']`, for Chromium's protocol through game.cdp) is skipped there, saying why.
+// Each test file runs once for each engine here; `RIMSHOT_ENGINES=firefox,webkit` picks some of them.
 import * as chromium from './engines/chromium.mjs';
 import * as firefox from './engines/firefox.mjs';
 import * as webkit from './engines/webkit.mjs';
 
 export const allEngines = [
   {name: 'chromium', launch: chromium.launch, cannot: {}},
-  {name: 'firefox', launch: firefox.launch, cannot: {}},
+  {name: 'firefox', launch: firefox.launch, cannot: {devtools: 'has no DevTools protocol'}},
   {
     name: 'webkit',
     launch: webkit.launch,
     cannot: {
+      devtools: 'has no DevTools protocol',
       // MiniBrowser in automation runs on a session that keeps nothing once it is closed.
       relaunch: 'keeps no stored data from one launch of the browser to the next',
       // WebKitGTK's MediaRecorder gives an empty file on this machine.

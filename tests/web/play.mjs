@@ -4,7 +4,7 @@ import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
-import {engines} from './engines.mjs';
+import {allEngines, engines} from './engines.mjs';
 import {pause, phone, root, serveSite} from './phone.mjs';
 
 export {pause};
@@ -39,6 +39,19 @@ export class Game {
     this.touch = browser.fingers;
     this.url = url;
     this.loaded = false;
+  }
+
+  /** Chromium's playwright page, context and DevTools session, for a test that needs the protocol. */
+  get page() {
+    return this.browser.page;
+  }
+
+  get context() {
+    return this.browser.context;
+  }
+
+  get cdp() {
+    return this.browser.cdp;
   }
 
   /** Runs `script(argument)` in the page and gives what it gives (awaited). */
@@ -109,10 +122,16 @@ export class Game {
     await this.poll(async () => (await this.frames()) >= until, () => 'the game ran no frames', seconds + 1);
   }
 
-  /** Fails on any error line on the console. */
-  async expectNoErrors() {
-    const lines = await this.browser.errors();
-    if (lines.length) throw new Error(`errors on the console:\n  ${lines.join('\n  ')}`);
+  /**
+   * Fails on any error line on the console. Await it: an engine may have to fetch the lines from the page. (Where
+   * the driver holds them already, it throws at once.)
+   */
+  expectNoErrors() {
+    const check = (lines) => {
+      if (lines.length) throw new Error(`errors on the console:\n  ${lines.join('\n  ')}`);
+    };
+    if (this.browser.errorLines) return Promise.resolve(check(this.browser.errorLines));
+    return this.browser.errors().then(check);
   }
 
   async expect(name, op, x) {
@@ -208,9 +227,11 @@ export async function launchGame(engine, url, {profile} = {}) {
 
 /**
  * Runs `body` with the game in a fresh phone of the engine (its own profile, or the one given), served by its own
- * server; on failure, leaves a screenshot and adds the console's error lines to the error.
+ * server (`withGame(body, options)` runs it in chromium); on failure, leaves a screenshot and adds the console's error lines to the error.
  */
 export async function withGame(engine, body, {profile} = {}) {
+  // withGame(body, options): in chromium.
+  if (typeof engine === 'function') return withGame(allEngines[0], engine, body);
   const site = await serveSite();
   const game = await launchGame(engine, site.url, {profile});
   try {

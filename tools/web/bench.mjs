@@ -104,13 +104,20 @@ const untilReady = (game) => game.waitFor(() => {
                                            .reduce((sum, entry) => sum + entry.transferSize, 0)};
 }, null, 120, 'no first frame');
 
-/** Runs `body` with a fresh phone of the engine on an empty profile, and closes it. */
-async function inPhone(engine, url, options, body) {
+/**
+ * Runs `body` with a fresh phone of the engine on an empty profile, and closes it; fails after `seconds`, as a
+ * page that draws a frame in many seconds would take the bench all day.
+ */
+async function inPhone(engine, url, options, body, seconds = 300) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'rimshot-bench-'));
   const game = await launchGame(engine, url, {profile, ...options});
+  let timer;
   try {
-    return await body(game);
+    return await Promise.race([body(game), new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`not done in ${seconds} s`)), seconds * 1000);
+    })]);
   } finally {
+    clearTimeout(timer);
     await game.browser.close().catch(() => {});
     rmSync(profile, {recursive: true, force: true});
   }

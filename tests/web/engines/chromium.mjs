@@ -88,6 +88,7 @@ export async function launch({profile, size = phone}) {
     url: () => page.url(),
     resize: (to) => page.setViewportSize(to),
     screenshot: (file) => page.screenshot({path: file}),
+    errorLines: errors,
     errors: async () => errors,
     kill() {
       const browser = browserOf(profile);

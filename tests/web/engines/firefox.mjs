@@ -67,6 +67,7 @@ export async function launch({profile, size = phone}) {
       url: () => page.url(),
       resize: viewport,
       screenshot: (file) => page.screenshot({path: file}),
+      errorLines: errors,
       errors: async () => errors,
       async kill() {
         killTree(browser.process().pid);
