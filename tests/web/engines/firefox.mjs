@@ -64,7 +64,6 @@ export async function launch({profile, size = phone}) {
       evaluate: (script, argument) => page.evaluate(script, argument),
       goto: (url) => page.goto(url),
       reload: () => page.reload(),
-      url: () => page.url(),
       resize: viewport,
       screenshot: (file) => page.screenshot({path: file}),
       errorLines: errors,

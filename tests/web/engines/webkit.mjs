@@ -109,7 +109,6 @@ export async function launch({size = phone}) {
         await gone();
         await session('/refresh', {});
       },
-      url: () => session('/url'),
       resize,
       async screenshot(file) {
         writeFileSync(file, Buffer.from(await session('/screenshot'), 'base64'));
