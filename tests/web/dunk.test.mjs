@@ -1,7 +1,7 @@
 // A plain dunk by touch, and the streak that the next load starts from.
 import {inEachEngine} from './play.mjs';
 
-inEachEngine('a dunk makes a streak that the next load starts from', {timeout: 240_000}, async (game) => {
+inEachEngine('a dunk makes a streak that the next load starts from', {timeout: 120_000}, async (game) => {
   await game.load();
   await game.toCourt();
   await game.skipTutorial();

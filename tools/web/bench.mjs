@@ -86,14 +86,14 @@ function countGpuMemory() {
     hold(bound.get('renderbuffer'), 'storage', Math.max(1, samples) * width * height * (perPixel.get(format) ?? 4)));
 }
 
-/** Animation frames a second in the page, over `seconds`. */
-const drawnPerSecond = (game, seconds = 3) => game.evaluate((span) => new Promise((resolve) => {
+/** Animation frames a second in the page, over 3 s, or until the third frame where they come slower. */
+const drawnPerSecond = (game) => game.evaluate(() => new Promise((resolve) => {
   let count = 0;
   const start = performance.now();
-  const tick = (now) => (now - start < span * 1000 ? (++count, requestAnimationFrame(tick))
-                                                   : resolve(count / ((now - start) / 1000)));
+  const tick = (now) => (now - start < 3000 || (count < 3 && now - start < 100_000) ? (++count, requestAnimationFrame(tick))
+                                                                                  : resolve(count / ((now - start) / 1000)));
   requestAnimationFrame(tick);
-}), seconds);
+}));
 
 /** Bytes the page fetched until its first frame, and the milliseconds to it, from resource timing. */
 const untilReady = (game) => game.waitFor(() => {
@@ -105,38 +105,44 @@ const untilReady = (game) => game.waitFor(() => {
 }, null, 120, 'no first frame');
 
 /**
- * Runs `body` with a fresh phone of the engine on an empty profile, and closes it; fails after `seconds`, as a
- * page that draws a frame in many seconds would take the bench all day.
+ * Runs `body(game, figures)` with a fresh phone of the engine on an empty profile, and closes it; gives the
+ * figures that it measured, and where it failed (after `seconds` at the latest, as a page that draws a frame in many
+ * seconds would take the bench all day), why, in `failed`.
  */
 async function inPhone(engine, url, options, body, seconds = 300) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'rimshot-bench-'));
-  const game = await launchGame(engine, url, {profile, ...options});
+  const figures = {};
   let timer;
   try {
-    return await Promise.race([body(game), new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`not done in ${seconds} s`)), seconds * 1000);
-    })]);
+    const game = await launchGame(engine, url, {profile, ...options});
+    try {
+      await Promise.race([body(game, figures), new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`not done in ${seconds} s`)), seconds * 1000);
+      })]);
+    } finally {
+      await game.browser.close().catch(() => {});
+    }
+  } catch (error) {
+    figures.failed = error.message.split('\n')[0];
   } finally {
     clearTimeout(timer);
-    await game.browser.close().catch(() => {});
     rmSync(profile, {recursive: true, force: true});
   }
+  return figures;
 }
 
 /** The frames drawn, the download and the first frame at the phone's size; in chromium, an offline reload too. */
-const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game) => {
-  const figures = {};
+const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
   await game.browser.goto(url);
   game.loaded = true;
   Object.assign(figures, await untilReady(game));
+  figures.canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await game.toCourt();
-  await game.skipTutorial();
-  await game.wait(1);
   figures.court = await drawnPerSecond(game);
+  await game.skipTutorial();
   await game.tap('startButton');
   await game.until('state', '==', 'running', 5);
   figures.run = await drawnPerSecond(game);
-  figures.canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   if (game.browser.cdp) {
     const {cdp} = game.browser;
     await cdp.send('Network.enable');
@@ -145,24 +151,15 @@ const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game) => {
     figures.offline = await game.browser.reload().then(() => untilReady(game)).then(({milliseconds}) => milliseconds,
                                                                                    () => null);
   }
-  return figures;
 });
 
 /** The GPU memory and the wasm heap at the large drawing buffer, through the court, a dunk and its replay. */
-const atLargeSize = (engine, url) => inPhone(engine, url, {}, async (game) => {
+const atLargeSize = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
   const scale = game.browser.deviceScaleFactor;
   await game.browser.addInitScript(countGpuMemory);
   await game.browser.resize({width: large.width / scale, height: large.height / scale});
   await game.load();
-  await game.toCourt();
-  await game.skipTutorial();
-  await game.runAndJump();
-  await game.until('hang', '!=', 'none', 10);
-  await game.until('samples', '>=', 600, 15);
-  await game.tap('replayButton');
-  await game.tap('playButton');
-  await game.wait(2);
-  return game.evaluate(() => {
+  const read = () => game.evaluate(() => {
     const canvas = document.getElementById('canvas');
     const gl = canvas.getContext('webgl2');
     const {antialias} = gl.getContextAttributes();
@@ -174,10 +171,21 @@ const atLargeSize = (engine, url) => inPhone(engine, url, {}, async (game) => {
       drawingBuffer: gl.drawingBufferWidth * gl.drawingBufferHeight * (8 * (antialias ? 4 : 1) + 4),
     };
   });
+  await game.toCourt();
+  // What the court asks for alone, should the rest not come.
+  Object.assign(figures, await read());
+  await game.skipTutorial();
+  await game.runAndJump();
+  await game.until('hang', '!=', 'none', 10);
+  await game.until('samples', '>=', 600, 15);
+  await game.tap('replayButton');
+  await game.tap('playButton');
+  await game.wait(2);
+  Object.assign(figures, await read(), {whole: true});
 });
 
 /** Chromium at 4 times CPU throttling: the sound's underruns in 60 s of play, while runs are started and jumped. */
-const underruns = (engine, url) => inPhone(engine, url, {}, async (game) => {
+const underruns = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
   await game.load();
   await game.toCourt();
   await game.skipTutorial();
@@ -192,11 +200,11 @@ const underruns = (engine, url) => inPhone(engine, url, {}, async (game) => {
   }
   const after = await count();
   await game.browser.cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
-  return before === null || after === null ? null : after - before;
+  figures.count = before === null || after === null ? null : after - before;
 });
 
 /** Chromium: an undrawn frame of a run, timed in a page opened for the bench. */
-const undrawn = (engine, url) => inPhone(engine, `${url}?bench&seed=1`, {}, async (bench) => {
+const undrawn = (engine, url) => inPhone(engine, `${url}?bench&seed=1`, {}, async (bench, figures) => {
   // Served cross-origin isolated, the page's clock ticks in microseconds rather than in tenths of a millisecond,
   // which is about as long as such a frame. A seed of its own, so that every bench times the same run.
   await bench.browser.page.route('**/*', async (route) => {
@@ -213,7 +221,8 @@ const undrawn = (engine, url) => inPhone(engine, `${url}?bench&seed=1`, {}, asyn
   await bench.tap('startButton');
   await pause(0.5);
   const times = await bench.evaluate(() => rimshotBench.frames(300));
-  return {median: median(times), mean: mean(times), isolated: await bench.evaluate(() => window.crossOriginIsolated)};
+  Object.assign(figures, {median: median(times), mean: mean(times),
+                          isolated: await bench.evaluate(() => window.crossOriginIsolated)});
 });
 
 /** The desktop's bench, for the same figures where it has them. */
@@ -226,19 +235,16 @@ function desktopBench() {
   return found;
 }
 
-/** Runs `measure`, and gives its figures, or the error's first line where it could not be measured. */
-const attempt = (measure) => measure().catch((error) => ({failed: error.message.split('\n')[0]}));
-
 const site = await serveSite();
 const measured = {};
 try {
   for (const engine of engines) {
     const chromium = engine.name === 'chromium';
     measured[engine.name] = {
-      phone: await attempt(() => atPhoneSize(engine, site.url)),
-      large: await attempt(() => atLargeSize(engine, site.url)),
-      underruns: chromium ? await attempt(() => underruns(engine, site.url)) : undefined,
-      undrawn: chromium ? await attempt(() => undrawn(engine, site.url)) : undefined,
+      phone: await atPhoneSize(engine, site.url),
+      large: await atLargeSize(engine, site.url),
+      underruns: chromium ? await underruns(engine, site.url) : undefined,
+      undrawn: chromium ? await undrawn(engine, site.url) : undefined,
     };
   }
 } finally {
@@ -255,14 +261,23 @@ const print = (rows) => {
 const names = {webkit: 'WebKitGTK', chromium: 'Chromium', firefox: 'Firefox'};
 const order = ['webkit', 'chromium', 'firefox'].filter((name) => measured[name]);
 /** A cell: `show(figures)`, or what kept it from being measured. */
-const cell = (figures, show) => (figures === undefined ? '-' : figures?.failed ? `failed: ${figures.failed}` : show(figures));
+const cell = (figures, show) => {
+  if (figures === undefined) return '-';
+  try {
+    const text = show(figures);
+    if (!/undefined|NaN/.test(text)) return text;
+  } catch {
+    // Not measured.
+  }
+  return `failed: ${figures.failed}`;
+};
 const rows = [
   ['What', ...order.map((name) => names[name])],
   [`Drawn frames a second, on the court; in a run (${phone.width}x${phone.height} CSS px)`,
-   ...order.map((name) => cell(measured[name].phone, ({court, run}) => `${court.toFixed(1)}; ${run.toFixed(1)}`))],
+   ...order.map((name) => cell(measured[name].phone, ({court, run}) => `${court.toFixed(1)}; ${run?.toFixed(1) ?? 'no run'}`))],
   ['  the canvas', ...order.map((name) => cell(measured[name].phone, ({canvas}) => canvas.join('x')))],
   [`GPU memory the page asks for, at ${large.width}x${large.height}`,
-   ...order.map((name) => cell(measured[name].large, ({gpu}) => `${(gpu / MiB).toFixed(1)} MiB`))],
+   ...order.map((name) => cell(measured[name].large, ({gpu, whole}) => `${(gpu / MiB).toFixed(1)} MiB${whole ? '' : ' (the court alone)'}`))],
   ['  and the canvas drawing buffer', ...order.map((name) => cell(measured[name].large, ({drawingBuffer, canvas}) =>
     `${(drawingBuffer / MiB).toFixed(1)} MiB (${canvas.join('x')})`))],
   ['Downloaded before the first frame',
@@ -272,7 +287,7 @@ const rows = [
   ['Offline reload to the first frame', ...order.map((name) => cell(measured[name].phone, ({offline}) =>
     (offline === undefined ? '-' : offline === null ? 'fails' : `${(offline / 1000).toFixed(2)} s`)))],
   ['Sound underruns in 60 s of play at CPU throttling 4',
-   ...order.map((name) => cell(measured[name].underruns, (count) => (count === null ? 'not counted' : String(count))))],
+   ...order.map((name) => cell(measured[name].underruns, ({count}) => (count === null ? 'not counted' : String(count))))],
   ['Peak wasm heap', ...order.map((name) => cell(measured[name].large, ({heap}) => `${(heap / MiB).toFixed(0)} MiB`))],
 ];
 print(rows);

@@ -73,6 +73,8 @@ export async function launch({size = phone}) {
       'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation', `--user-agent=${iPhone}`]},
     }}});
     const session = (where, body) => call(body === undefined ? 'GET' : 'POST', `/session/${sessionId}${where}`, body);
+    // A script may wait on the game for longer than the driver's 30 s.
+    await session('/timeouts', {script: 600_000});
     const evaluate = async (script, argument) => {
       const {value, error} = await session('/execute/async', {
         script: `const [argument, done] = arguments;
