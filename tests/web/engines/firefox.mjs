@@ -2,7 +2,7 @@
 // in a window on an X display of its own, with WebGL forced on; fingers go as BiDi touch actions; a PulseAudio
 // sink of its own stands in for a sound card, without which its AudioContext never starts.
 import puppeteer from 'puppeteer-core';
-import {Fingers, killTree, phone, startDisplay, startSoundSink} from '../phone.mjs';
+import {Fingers, killTree, pause, phone, startDisplay, startSoundSink} from '../phone.mjs';
 
 const deviceScaleFactor = 3;
 
@@ -74,7 +74,10 @@ export async function launch({profile, size = phone}) {
         stop();
       },
       async close() {
-        await browser.close().catch(() => {});
+        const {pid} = browser.process();
+        await Promise.race([browser.close().catch(() => {}), pause(20)]);
+        // A browser that did not close in that time goes all the same.
+        killTree(pid);
         stop();
       },
     };

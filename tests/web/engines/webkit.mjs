@@ -54,16 +54,17 @@ export async function launch({size = phone}) {
   const scripts = [String(keepErrors)];
   let proxy = null;
   const stop = () => {
-    driver.kill();
+    // The driver and the browser it started, should that still be there.
+    killTree(driver.pid);
     proxy?.stop();
     display.stop();
     sound.stop();
   };
   try {
     const base = `http://127.0.0.1:${port}`;
-    const call = async (method, where, body) => {
+    const call = async (method, where, body, signal) => {
       const response = await fetch(base + where, {method, headers: {'content-type': 'application/json'},
-                                                  body: body && JSON.stringify(body)});
+                                                  body: body && JSON.stringify(body), signal});
       const {value} = await response.json();
       if (!response.ok) throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
       return value;
@@ -133,7 +134,8 @@ export async function launch({size = phone}) {
         stop();
       },
       async close() {
-        await call('DELETE', `/session/${sessionId}`).catch(() => {});
+        // A page that hangs may hold the driver: the browser goes with it all the same.
+        await call('DELETE', `/session/${sessionId}`, undefined, AbortSignal.timeout(10_000)).catch(() => {});
         stop();
       },
     };
