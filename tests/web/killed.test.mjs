@@ -9,8 +9,8 @@ import {inEachEngine, launchGame} from './play.mjs';
 
 const slots = Array.from({length: 32}, (_, slot) => `slot.${slot}`);
 
-inEachEngine('a browser killed in a run loses no stored progress', {timeout: 180_000, needs: ['relaunch'], manual: true},
-             async (engine) => {
+inEachEngine('a browser killed in a run loses no stored progress',
+             {timeout: 180_000, needs: ['relaunch'], manual: true}, async (engine) => {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'rimshot-phone-'));
   const site = await serveSite();
   try {

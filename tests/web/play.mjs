@@ -227,7 +227,8 @@ export async function launchGame(engine, url, {profile} = {}) {
 
 /**
  * Runs `body` with the game in a fresh phone of the engine (its own profile, or the one given), served by its own
- * server (`withGame(body, options)` runs it in chromium); on failure, leaves a screenshot and adds the console's error lines to the error.
+ * server (`withGame(body, options)` runs it in chromium); on failure, leaves a screenshot and adds the console's
+ * error lines to the error.
  */
 export async function withGame(engine, body, {profile} = {}) {
   // withGame(body, options): in chromium.
@@ -248,14 +249,14 @@ export async function withGame(engine, body, {profile} = {}) {
 }
 
 /**
- * One test for each engine: `body(game)` with a fresh phone of that engine, or with `manual`, `body(engine)`
- * for a test that launches its phones itself. `needs` names what the test cannot go without (a key of an
+ * One test for each engine: `body(game, t)` with a fresh phone of that engine (t is node's test context), or
+ * with `manual`, `body(engine, t)` for a test that launches its phones itself. `needs` names what the test cannot go without (a key of an
  * engine's `cannot`); an engine that cannot do it skips the test and says why.
  */
 export function inEachEngine(name, {timeout, needs = [], manual = false}, body) {
   for (const engine of engines) {
     const missing = needs.find((need) => engine.cannot[need]);
     test(`${name} (${engine.name})`, {timeout, skip: missing && `${engine.name} ${engine.cannot[missing]}`},
-         () => (manual ? body(engine) : withGame(engine, (game) => body(game, engine))));
+         (t) => (manual ? body(engine, t) : withGame(engine, (game) => body(game, t))));
   }
 }

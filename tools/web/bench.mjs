@@ -131,7 +131,29 @@ async function inPhone(engine, url, options, body, seconds = 300) {
   return figures;
 }
 
-/** The frames drawn, the download and the first frame at the phone's size; in chromium, an offline reload too. */
+/**
+ * Chromium: milliseconds from a reload with the network cut (the DevTools protocol's emulation) to the first frame,
+ * once the service worker serves the page, the median of three; null when the page does not come up offline.
+ */
+async function offlineReloads(game) {
+  const {cdp, page} = game.browser;
+  try {
+    await game.waitFor(() => navigator.serviceWorker?.controller, null, 60, 'no service worker serves the page');
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    const times = [];
+    for (let reload = 0; reload < 3; ++reload) {
+      await page.reload({waitUntil: 'commit'});
+      times.push((await untilReady(game)).milliseconds);
+    }
+    return median(times);
+  } catch {
+    return null;
+  }
+}
+
+/** The frames drawn, the download and the first frame at the phone's size; in chromium, offline reloads too. */
 const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
   await game.browser.goto(url);
   game.loaded = true;
@@ -143,14 +165,7 @@ const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game, figur
   await game.tap('startButton');
   await game.until('state', '==', 'running', 5);
   figures.run = await drawnPerSecond(game);
-  if (game.browser.cdp) {
-    const {cdp} = game.browser;
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1,
-                                                         uploadThroughput: -1});
-    figures.offline = await game.browser.reload().then(() => untilReady(game)).then(({milliseconds}) => milliseconds,
-                                                                                   () => null);
-  }
+  if (game.browser.cdp) figures.offline = await offlineReloads(game);
 });
 
 /** The GPU memory and the wasm heap at the large drawing buffer, through the court, a dunk and its replay. */
@@ -284,7 +299,7 @@ const rows = [
    ...order.map((name) => cell(measured[name].phone, ({bytes}) => `${(bytes / 1e6).toFixed(2)} MB`))],
   ['Load to the first frame, empty profile',
    ...order.map((name) => cell(measured[name].phone, ({milliseconds}) => `${(milliseconds / 1000).toFixed(2)} s`))],
-  ['Offline reload to the first frame', ...order.map((name) => cell(measured[name].phone, ({offline}) =>
+  ['Offline reload to the first frame (median of 3)', ...order.map((name) => cell(measured[name].phone, ({offline}) =>
     (offline === undefined ? '-' : offline === null ? 'fails' : `${(offline / 1000).toFixed(2)} s`)))],
   ['Sound underruns in 60 s of play at CPU throttling 4',
    ...order.map((name) => cell(measured[name].underruns, ({count}) => (count === null ? 'not counted' : String(count))))],

@@ -38,7 +38,8 @@ class MouseFingers extends Fingers {
     }
     // WebDriver's buttons: 0 left, 1 middle, 2 right.
     const held = [0, 2, 1].slice(0, staying.length);
-    for (const button of this.held.filter((b) => !held.includes(b)).reverse()) actions.push({type: 'pointerUp', button});
+    const lifted = this.held.filter((button) => !held.includes(button)).reverse();
+    for (const button of lifted) actions.push({type: 'pointerUp', button});
     for (const button of held.filter((b) => !this.held.includes(b))) actions.push({type: 'pointerDown', button});
     this.held = held;
     await this.send({actions: [{type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'}, actions}]});
@@ -124,7 +125,8 @@ export async function launch({size = phone}) {
         const browser = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).find((pid) => {
           try {
             const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-            return stat.includes('(MiniBrowser)') && Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === driver.pid;
+            const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+            return stat.includes('(MiniBrowser)') && parent === driver.pid;
           } catch {
             return false;
           }
