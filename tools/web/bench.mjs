@@ -275,6 +275,8 @@ const print = (rows) => {
 };
 const names = {webkit: 'WebKitGTK', chromium: 'Chromium', firefox: 'Firefox'};
 const order = ['webkit', 'chromium', 'firefox'].filter((name) => measured[name]);
+/** Frames a second, with the hundredths where there are fewer than one. */
+const rate = (perSecond) => perSecond.toFixed(perSecond < 1 ? 2 : 1);
 /** A cell: `show(figures)`, or what kept it from being measured. */
 const cell = (figures, show) => {
   if (figures === undefined) return '-';
@@ -289,7 +291,7 @@ const cell = (figures, show) => {
 const rows = [
   ['What', ...order.map((name) => names[name])],
   [`Drawn frames a second, on the court; in a run (${phone.width}x${phone.height} CSS px)`,
-   ...order.map((name) => cell(measured[name].phone, ({court, run}) => `${court.toFixed(1)}; ${run?.toFixed(1) ?? 'no run'}`))],
+   ...order.map((name) => cell(measured[name].phone, ({court, run}) => `${rate(court)}; ${run === undefined ? 'no run' : rate(run)}`))],
   ['  the canvas', ...order.map((name) => cell(measured[name].phone, ({canvas}) => canvas.join('x')))],
   [`GPU memory the page asks for, at ${large.width}x${large.height}`,
    ...order.map((name) => cell(measured[name].large, ({gpu, whole}) => `${(gpu / MiB).toFixed(1)} MiB${whole ? '' : ' (the court alone)'}`))],
