@@ -7,12 +7,18 @@ import * as webkit from './engines/webkit.mjs';
 
 export const allEngines = [
   {name: 'chromium', launch: chromium.launch, cannot: {}},
-  {name: 'firefox', launch: firefox.launch, cannot: {devtools: 'has no DevTools protocol'}},
+  {
+    name: 'firefox',
+    launch: firefox.launch,
+    // WebDriver BiDi's actions lift a finger, but have no way to cancel a touch.
+    cannot: {devtools: 'has no DevTools protocol', cancelTouch: 'cannot cancel a touch through its driver'},
+  },
   {
     name: 'webkit',
     launch: webkit.launch,
     cannot: {
       devtools: 'has no DevTools protocol',
+      cancelTouch: 'cannot cancel a touch through its driver',
       // MiniBrowser in automation runs on a session that keeps nothing once it is closed.
       relaunch: 'keeps no stored data from one launch of the browser to the next',
       // WebKitGTK's MediaRecorder gives an empty file on this machine.

@@ -35,9 +35,9 @@ class TouchInput extends Fingers {
   }
 
   async changed(kind, ids) {
-    const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[kind];
-    // A touchEnd lists the fingers that stay down.
-    const staying = [...this.down].filter(([id]) => kind !== 'up' || !ids.includes(id));
+    const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd', cancel: 'touchCancel'}[kind];
+    // A touchEnd lists the fingers that stay down; a touchCancel takes them all.
+    const staying = [...this.down].filter(([id]) => kind === 'down' || kind === 'move' || !ids.includes(id));
     const touchPoints = staying.map(([id, [x, y]]) => ({id, x, y, radiusX: 4, radiusY: 4, force: 1}));
     await this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
   }
