@@ -1,4 +1,4 @@
-// The browser killed two frames after a dunk is stored: the next launch of the same profile finds every stored
+// The browser killed two frames into the run after a dunk: the next launch of the same profile finds every stored
 // slot.
 import assert from 'node:assert/strict';
 import {mkdtempSync, rmSync} from 'node:fs';
@@ -20,6 +20,9 @@ inEachEngine('a browser killed in a run loses no stored progress',
     await game.skipTutorial();
     await game.runAndJump();
     await game.until('streak', '==', 1, 10);
+    await game.tap('restartButton');
+    await game.tap('startButton');
+    await game.until('state', '==', 'running', 5);
     await game.wait(2 / 60);
     const stored = await Promise.all(slots.map((slot) => game.value(slot)));
     assert.equal(stored[30], '1');

@@ -32,10 +32,10 @@ inEachEngine('portrait stops the game until it is turned back', {timeout: 120_00
   await game.browser.resize(phone);
   await game.until('frames', '>', Number(frames), 3);
   assert.equal(await turnShown(game), false);
+  const after = Number(await game.value('toRim'));
+  assert.ok(after <= toRim && after > toRim - 15, `${toRim} before portrait, ${after} after`);
   await game.waitFor((mixed) => rimshotSound.state === 'running' && rimshotSound.mixed > mixed + 4800, held.mixed, 3,
                      'the music did not go on');
   await game.expect('loads', '==', loads);
-  const after = Number(await game.value('toRim'));
-  assert.ok(after <= toRim && after > toRim - 15, `${toRim} before portrait, ${after} after`);
   await game.expectNoErrors();
 });
