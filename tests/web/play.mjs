@@ -54,6 +54,11 @@ export class Game {
     return this.browser.cdp;
   }
 
+  /** The console's error lines so far, where the driver holds them as they come (Chromium, Firefox). */
+  get errors() {
+    return this.browser.errorLines;
+  }
+
   /** Runs `script(argument)` in the page and gives what it gives (awaited). */
   evaluate(script, argument) {
     return this.browser.evaluate(script, argument);
