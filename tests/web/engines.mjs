@@ -19,6 +19,8 @@ export const allEngines = [
     cannot: {
       devtools: 'has no DevTools protocol',
       cancelTouch: 'cannot cancel a touch through its driver',
+      // Read while its context is lost, the canvas still gives the last picture drawn.
+      blankWhenLost: 'keeps the last picture in a canvas whose context is lost',
       // MiniBrowser in automation runs on a session that keeps nothing once it is closed.
       relaunch: 'keeps no stored data from one launch of the browser to the next',
       // WebKitGTK's MediaRecorder gives an empty file on this machine.
