@@ -1,14 +1,13 @@
 // The browser takes the drawing context away, as a phone does under memory pressure, and gives it back: the
 // court is drawn again and the game goes on.
-import {test} from 'node:test';
-import {withGame} from './play.mjs';
+import {inEachEngine} from './play.mjs';
 
 /**
  * The canvas in 64 by 32 pixels of grey, 0 to 255, read in the animation frame that the game has just drawn (it
  * asked for it first): once the frame is shown, its picture is no longer there to read.
  */
 const picture = (game) =>
-  game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+  game.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
     const small = document.createElement('canvas');
     small.width = 64;
     small.height = 32;
@@ -25,34 +24,34 @@ const difference = (a, b) => a.reduce((sum, x, i) => sum + Math.abs(x - b[i]), 0
 
 /** Calls `loseContext` or `restoreContext`; a lost context gives no extensions, so the first is kept. */
 const loseContext = (game, action) =>
-  game.page.evaluate((what) => {
+  game.evaluate((what) => {
     window.loseContextForTest ??=
       document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
     window.loseContextForTest[what]();
   }, action);
 
-test('a lost drawing context is given back and the court is drawn again', {timeout: 120_000}, () =>
-  withGame(async (game) => {
-    await game.load();
-    await game.toCourt();
-    await game.skipTutorial();
-    const court = await picture(game);
+inEachEngine('a lost drawing context is given back and the court is drawn again',
+             {timeout: 120_000, needs: ['blankWhenLost']}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  const court = await picture(game);
 
-    await loseContext(game, 'loseContext');
-    await game.wait(0.5);
-    const lost = brightness(await picture(game));
-    await loseContext(game, 'restoreContext');
-    await game.wait(1);
-    await game.shot('context-restored');
-    const restored = await picture(game);
-    // The athlete dribbles, and little else moves: the HUD and the court look as they did.
-    const changed = difference(court, restored);
-    if (!(brightness(court) > 40 && lost < 10 && changed < 6)) {
-      throw new Error(`brightness on the court ${brightness(court)}, while lost ${lost}; ` +
-                      `once given back, pixels differ from the court's by ${changed} on average`);
-    }
+  await loseContext(game, 'loseContext');
+  await game.wait(0.5);
+  const lost = brightness(await picture(game));
+  await loseContext(game, 'restoreContext');
+  await game.wait(1);
+  await game.shot('context-restored');
+  const restored = await picture(game);
+  // The athlete dribbles, and little else moves: the HUD and the court look as they did.
+  const changed = difference(court, restored);
+  if (!(brightness(court) > 40 && lost < 10 && changed < 6)) {
+    throw new Error(`brightness on the court ${brightness(court)}, while lost ${lost}; ` +
+                    `once given back, pixels differ from the court's by ${changed} on average`);
+  }
 
-    await game.runAndJump();
-    await game.until('hang', '!=', 'none', 10);
-    game.expectNoErrors();
-  }));
+  await game.runAndJump();
+  await game.until('hang', '!=', 'none', 10);
+  await game.expectNoErrors();
+});

@@ -1,8 +1,8 @@
 // On a phone with a notch, held in landscape: every control, the HUD and the hints keep inside the safe area
-// that the page's style sheets report, while the court and the backdrops still fill the screen.
+// that the page's style sheets report, while the court and the backdrops still fill the screen. The insets are
+// Chromium's, by its DevTools protocol.
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
-import {withGame} from './play.mjs';
+import {inEachEngine} from './play.mjs';
 
 const notched = {width: 932, height: 430};
 const insets = {left: 59, top: 0, right: 59, bottom: 21};
@@ -11,7 +11,7 @@ async function expectInside(game, landmarks, when) {
   const safe = [insets.left, insets.top, notched.width - insets.right, notched.height - insets.bottom];
   for (const name of landmarks) {
     await game.seen(name);
-    const bounds = await game.page.evaluate((landmark) => window.rimshot.bounds(landmark), name);
+    const bounds = await game.evaluate((landmark) => window.rimshot.bounds(landmark), name);
     assert.ok(bounds, `${name} is not part of the UI ${when}`);
     const [left, top, right, bottom] = bounds;
     const inside = left >= safe[0] - 0.5 && top >= safe[1] - 0.5 && right <= safe[2] + 0.5 && bottom <= safe[3] + 0.5;
@@ -19,40 +19,39 @@ async function expectInside(game, landmarks, when) {
   }
 }
 
-test('a notched phone keeps every control inside its safe area', {timeout: 240_000}, () =>
-  withGame(async (game) => {
-    const {page} = game;
-    await page.setViewportSize(notched);
-    await game.cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
-    await game.load();
-    const canvas = await page.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
-    assert.deepEqual([canvas.left, canvas.top, canvas.width, canvas.height], [0, 0, notched.width, notched.height]);
+inEachEngine('a notched phone keeps every control inside its safe area', {timeout: 240_000, needs: ['devtools']},
+             async (game) => {
+  await game.browser.resize(notched);
+  await game.cdp.send('Emulation.setSafeAreaInsetsOverride', {insets});
+  await game.load();
+  const canvas = await game.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
+  assert.deepEqual([canvas.left, canvas.top, canvas.width, canvas.height], [0, 0, notched.width, notched.height]);
 
-    await expectInside(game, ['advertSkip'], 'on the advert');
-    await game.shot('notch-advert');
-    await game.tap('advertSkip');
-    await game.until('scene', '==', 2, 30);
-    await expectInside(game, ['skipTutorial', 'hintClose'], 'in the tutorial');
-    await game.shot('notch-tutorial');
+  await expectInside(game, ['advertSkip'], 'on the advert');
+  await game.shot('notch-advert');
+  await game.tap('advertSkip');
+  await game.until('scene', '==', 2, 30);
+  await expectInside(game, ['skipTutorial', 'hintClose'], 'in the tutorial');
+  await game.shot('notch-tutorial');
 
-    await game.skipTutorial();
-    const court = ['scoreboard', 'powerBar', 'startButton', 'jumpModeButton', 'spawnMenu', 'outfitButton',
-                   'helpButton', 'cameraButton', 'restartButton'];
-    await expectInside(game, court, 'on the court');
-    await game.shot('notch-court');
+  await game.skipTutorial();
+  const court = ['scoreboard', 'powerBar', 'startButton', 'jumpModeButton', 'spawnMenu', 'outfitButton',
+                 'helpButton', 'cameraButton', 'restartButton'];
+  await expectInside(game, court, 'on the court');
+  await game.shot('notch-court');
 
-    await game.tap('helpButton');
-    await expectInside(game, ['helpClose', 'musicSwitch', 'tutorialSwitch', 'streakUp', 'streakDown',
-                              'resetButton', 'advertButton'], 'in the help');
-    await game.shot('notch-help');
-    await game.tap('helpClose');
+  await game.tap('helpButton');
+  await expectInside(game, ['helpClose', 'musicSwitch', 'tutorialSwitch', 'streakUp', 'streakDown',
+                            'resetButton', 'advertButton'], 'in the help');
+  await game.shot('notch-help');
+  await game.tap('helpClose');
 
-    await game.runAndJump();
-    await game.until('hang', '!=', 'none', 15);
-    await game.wait(1);
-    await game.tap('replayButton');
-    await expectInside(game, ['rewindButton', 'playButton', 'knob', 'keyButton', 'speedButton', 'videoButton',
-                              'cameraMenu', 'helpButton', 'restartButton', 'scoreboard'], 'in the replay');
-    await game.shot('notch-replay');
-    game.expectNoErrors();
-  }));
+  await game.runAndJump();
+  await game.until('hang', '!=', 'none', 15);
+  await game.wait(1);
+  await game.tap('replayButton');
+  await expectInside(game, ['rewindButton', 'playButton', 'knob', 'keyButton', 'speedButton', 'videoButton',
+                            'cameraMenu', 'helpButton', 'restartButton', 'scoreboard'], 'in the replay');
+  await game.shot('notch-replay');
+  await game.expectNoErrors();
+});

@@ -1,19 +1,22 @@
-// What the browser tests share on top of the phone: waiting on the game's values in real time, places as
+// What the browser tests share, whatever the engine: waiting on the game's values in real time, places as
 // touch scripts name them, a finger's slides, the way from the advert to the court, and screenshots.
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import {launchPhone, phone, root, serveSite} from './phone.mjs';
+import {test} from 'node:test';
+import {allEngines, engines} from './engines.mjs';
+import {pause, phone, root, serveSite} from './phone.mjs';
 
-export const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+export {pause};
 
 /** Where screenshots go: $RIMSHOT_SCREENS, or build-web/screens. */
 export const screens = path.resolve(process.env.RIMSHOT_SCREENS ?? path.join(root, 'build-web/screens'));
 
 /** A place as touch scripts give it, in shares of the screen from the bottom left, in CSS pixels. */
-export const share = (x, y) => [x * phone.viewport.width, (1 - y) * phone.viewport.height];
+export const share = (x, y) => [x * phone.width, (1 - y) * phone.height];
 
 /** A place moved by shares of the screen, as `@landmark(dx,dy)` is in touch scripts. */
-export const beside = ([x, y], dx, dy) => [x + dx * phone.viewport.width, y - dy * phone.viewport.height];
+export const beside = ([x, y], dx, dy) => [x + dx * phone.width, y - dy * phone.height];
 
 const comparisons = {
   '==': (seen, x) => seen === String(x),
@@ -25,27 +28,67 @@ const comparisons = {
   has: (seen, x) => seen.includes(x),
 };
 
-
-/** The game in one phone: its page, fingers and the values that touch scripts read. */
+/**
+ * The game in one phone of an engine: `browser` is the engine's driver (tests/web/engines), `touch` its fingers,
+ * and the values are those that touch scripts read.
+ */
 export class Game {
-  constructor(launched, url) {
-    Object.assign(this, launched);
+  constructor(engine, browser, url) {
+    this.engine = engine;
+    this.browser = browser;
+    this.touch = browser.fingers;
     this.url = url;
+    this.loaded = false;
+  }
+
+  /** Chromium's playwright page, context and DevTools session, for a test that needs the protocol. */
+  get page() {
+    return this.browser.page;
+  }
+
+  get context() {
+    return this.browser.context;
+  }
+
+  get cdp() {
+    return this.browser.cdp;
+  }
+
+  /** The console's error lines so far, where the driver holds them as they come (Chromium, Firefox). */
+  get errors() {
+    return this.browser.errorLines;
+  }
+
+  /** Runs `script(argument)` in the page and gives what it gives (awaited). */
+  evaluate(script, argument) {
+    return this.browser.evaluate(script, argument);
   }
 
   value(name) {
-    return this.page.evaluate((n) => window.rimshot.value(n), name);
+    return this.evaluate((n) => window.rimshot.value(n), name);
   }
 
   place(landmark) {
-    return this.page.evaluate((name) => window.rimshot.place(name), landmark);
+    return this.evaluate((name) => window.rimshot.place(name), landmark);
+  }
+
+  /** Waits until `script(argument)` gives something true in the page, in real time, and gives it. */
+  async waitFor(script, argument, seconds, what = 'the page was not ready') {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const seen = await this.evaluate(script, argument).catch(() => null);
+      if (seen) return seen;
+      if (Date.now() > end) throw new Error(`${what} within ${seconds} s`);
+      await pause(0.05);
+    }
   }
 
   /** Loads the page (again) and waits for its first frame. */
   async load(seconds = 60) {
-    if (this.page.url() === this.url) await this.page.reload();
-    else await this.page.goto(this.url);
-    await this.page.waitForFunction(() => window.rimshot && window.rimshot.ready, null, {timeout: seconds * 1000});
+    if (this.loaded) await this.browser.reload();
+    else await this.browser.goto(this.url);
+    this.loaded = true;
+    await this.waitFor(() => window.rimshot && window.rimshot.ready, null, seconds, 'the game ran no first frame');
   }
 
   async frames() {
@@ -84,9 +127,16 @@ export class Game {
     await this.poll(async () => (await this.frames()) >= until, () => 'the game ran no frames', seconds + 1);
   }
 
-  /** Fails on any error line on the console. */
+  /**
+   * Fails on any error line on the console. Await it: an engine may have to fetch the lines from the page. (Where
+   * the driver holds them already, it throws at once.)
+   */
   expectNoErrors() {
-    if (this.errors.length) throw new Error(`errors on the console:\n  ${this.errors.join('\n  ')}`);
+    const check = (lines) => {
+      if (lines.length) throw new Error(`errors on the console:\n  ${lines.join('\n  ')}`);
+    };
+    if (this.browser.errorLines) return Promise.resolve(check(this.browser.errorLines));
+    return this.browser.errors().then(check);
   }
 
   async expect(name, op, x) {
@@ -125,7 +175,7 @@ export class Game {
         const [x1, y1] = targets[id];
         this.touch.down.set(id, [x0 + (x1 - x0) * share, y0 + (y1 - y0) * share]);
       }
-      await this.touch.send('touchMove');
+      await this.touch.moveAll(Object.fromEntries([...starts.keys()].map((id) => [id, this.touch.down.get(id)])));
       await this.poll(async () => (await this.frames()) >= first + step, () => 'the game ran no frames', 1);
     }
   }
@@ -160,27 +210,58 @@ export class Game {
     await this.until('state', '==', 'jumpingUp', 5);
   }
 
+  /** A screenshot into `screens`, named after the moment and the engine. */
   async shot(name) {
     mkdirSync(screens, {recursive: true});
-    await this.page.screenshot({path: path.join(screens, `${name}.png`)});
+    await this.browser.screenshot(path.join(screens, `${name}-${this.engine.name}.png`));
   }
 }
 
+/** Launches a fresh phone of the engine on its own profile (the folder given, or a temporary one). */
+export async function launchGame(engine, url, {profile} = {}) {
+  const folder = profile ?? mkdtempSync(path.join(os.tmpdir(), 'rimshot-phone-'));
+  const browser = await engine.launch({profile: folder});
+  const game = new Game(engine, browser, url);
+  const close = browser.close;
+  browser.close = async () => {
+    await close();
+    if (!profile) rmSync(folder, {recursive: true, force: true});
+  };
+  return game;
+}
+
 /**
- * Runs `body` with the game in a fresh phone (its own profile, or the one given), served by its own server;
- * on failure, leaves a screenshot and adds the console's error lines to the error.
+ * Runs `body` with the game in a fresh phone of the engine (its own profile, or the one given), served by its own
+ * server (`withGame(body, options)` runs it in chromium); on failure, leaves a screenshot and adds the console's
+ * error lines to the error.
  */
-export async function withGame(body, {profile} = {}) {
+export async function withGame(engine, body, {profile} = {}) {
+  // withGame(body, options): in chromium.
+  if (typeof engine === 'function') return withGame(allEngines[0], engine, body);
   const site = await serveSite();
-  const game = new Game(await launchPhone({profile}), site.url);
+  const game = await launchGame(engine, site.url, {profile});
   try {
     await body(game);
   } catch (error) {
     await game.shot(`failed-${process.pid}`).catch(() => {});
-    if (game.errors.length) error.message += `\nconsole errors:\n  ${game.errors.join('\n  ')}`;
+    const errors = await game.browser.errors().catch(() => []);
+    if (errors.length) error.message += `\nconsole errors:\n  ${errors.join('\n  ')}`;
     throw error;
   } finally {
-    await game.close().catch(() => {});
+    await game.browser.close().catch(() => {});
     site.stop();
+  }
+}
+
+/**
+ * One test for each engine: `body(game, t)` with a fresh phone of that engine (t is node's test context), or
+ * with `manual`, `body(engine, t)` for a test that launches its phones itself. `needs` names what the test cannot go without (a key of an
+ * engine's `cannot`); an engine that cannot do it skips the test and says why.
+ */
+export function inEachEngine(name, {timeout, needs = [], manual = false}, body) {
+  for (const engine of engines) {
+    const missing = needs.find((need) => engine.cannot[need]);
+    test(`${name} (${engine.name})`, {timeout, skip: missing && `${engine.name} ${engine.cannot[missing]}`},
+         (t) => (manual ? body(engine, t) : withGame(engine, (game) => body(game, t))));
   }
 }

@@ -1,44 +1,41 @@
 // Turned to portrait in the middle of a run: the page asks to turn back, and the game and its sound stand
 // still; turned back, the run and the music go on from where they were.
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
 import {phone} from './phone.mjs';
-import {pause, withGame} from './play.mjs';
+import {inEachEngine, pause} from './play.mjs';
 
-const turnShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
-const sound = (page) => page.evaluate(() => ({state: rimshotSound.state, mixed: rimshotSound.mixed}));
+const turnShown = (game) => game.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+const sound = (game) => game.evaluate(() => ({state: rimshotSound.state, mixed: rimshotSound.mixed}));
 
-test('portrait stops the game until it is turned back', {timeout: 120_000}, () =>
-  withGame(async (game) => {
-    const {page} = game;
-    await game.load();
-    await game.toCourt();
-    await game.skipTutorial();
-    await game.tap('startButton');
-    await game.until('state', '==', 'running', 5);
-    assert.equal(await turnShown(page), false);
-    assert.equal(await page.evaluate(() => rimshotSound.worklet), true, 'the sound plays from an AudioWorklet');
+inEachEngine('portrait stops the game until it is turned back', {timeout: 120_000}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  await game.tap('startButton');
+  await game.until('state', '==', 'running', 5);
+  assert.equal(await turnShown(game), false);
+  assert.equal(await game.evaluate(() => rimshotSound.worklet), true, 'the sound plays from an AudioWorklet');
 
-    await page.setViewportSize({width: phone.viewport.height, height: phone.viewport.width});
-    await pause(0.5);
-    const frames = await game.value('frames');
-    const loads = await game.value('loads');
-    const toRim = Number(await game.value('toRim'));
-    const held = await sound(page);
-    await pause(1.5);
-    assert.equal(await turnShown(page), true);
-    assert.deepEqual(await sound(page), {...held, state: 'suspended'}, 'the sound waits');
-    await game.expect('frames', '==', frames);
-    await game.expect('toRim', '==', toRim);
-    await game.shot('turn');
+  await game.browser.resize({width: phone.height, height: phone.width});
+  await pause(0.5);
+  const frames = await game.value('frames');
+  const loads = await game.value('loads');
+  const toRim = Number(await game.value('toRim'));
+  const held = await sound(game);
+  await pause(1.5);
+  assert.equal(await turnShown(game), true);
+  assert.deepEqual(await sound(game), {...held, state: 'suspended'}, 'the sound waits');
+  await game.expect('frames', '==', frames);
+  await game.expect('toRim', '==', toRim);
+  await game.shot('turn');
 
-    await page.setViewportSize(phone.viewport);
-    await game.until('frames', '>', Number(frames), 3);
-    assert.equal(await turnShown(page), false);
-    await page.waitForFunction((mixed) => rimshotSound.state === 'running' && rimshotSound.mixed > mixed + 4800,
-                               held.mixed, {timeout: 3000});
-    await game.expect('loads', '==', loads);
-    const after = Number(await game.value('toRim'));
-    assert.ok(after <= toRim && after > toRim - 15, `${toRim} before portrait, ${after} after`);
-    game.expectNoErrors();
-  }));
+  await game.browser.resize(phone);
+  await game.until('frames', '>', Number(frames), 3);
+  assert.equal(await turnShown(game), false);
+  const after = Number(await game.value('toRim'));
+  assert.ok(after <= toRim && after > toRim - 15, `${toRim} before portrait, ${after} after`);
+  await game.waitFor((mixed) => rimshotSound.state === 'running' && rimshotSound.mixed > mixed + 4800, held.mixed, 3,
+                     'the music did not go on');
+  await game.expect('loads', '==', loads);
+  await game.expectNoErrors();
+});

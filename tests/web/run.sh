@@ -2,8 +2,10 @@
 # Runs the browser tests against what tools/web.sh built in build-web/site. Arguments go to node's test runner
 # (tests/web/run.sh --test-name-pattern=replay); `tests/web/run.sh bench` prints the web figures instead.
 #
-# playwright-core is installed from the committed lockfile into a cache outside the build folders, once for
-# each version of that lockfile, and linked in as node_modules.
+# The drivers (playwright-core for chromium, puppeteer-core for firefox) are installed from the committed lockfile
+# into a cache outside the build folders, once for each version of that lockfile, and linked in as node_modules.
+# Neither downloads a browser: the tests drive Debian's. RIMSHOT_BROWSERS browsers play at once (3), and
+# RIMSHOT_ENGINES=chromium,firefox,webkit picks the engines (all three).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +14,7 @@ if [ ! -f "$cache/installed" ]; then
     rm -rf "$cache"
     mkdir -p "$cache"
     cp package.json package-lock.json "$cache/"
-    (cd "$cache" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$cache" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
     touch "$cache/installed"
 fi
 [ -L node_modules ] || rm -rf node_modules
@@ -23,5 +25,6 @@ if [ "${1:-}" = bench ]; then
     shift
     exec node ../../tools/web/bench.mjs "$@"
 fi
-# Each test has a browser of its own; software WebGL takes a core or two for each.
+# Each test file plays its engines one after another, in a browser of its own for each; software WebGL takes a core
+# or two for each.
 exec node --test --test-concurrency="${RIMSHOT_BROWSERS:-3}" "$@" ./*.test.mjs

@@ -1,8 +1,7 @@
 // The page's store: nothing that it holds is deleted, whatever the page meets on opening it; a closed
 // connection is opened again; and what only rises in play is not lowered by a second copy of the game.
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
-import {pause, withGame} from './play.mjs';
+import {inEachEngine, pause} from './play.mjs';
 
 /**
  * Opens the game's store beside the game (`version` makes it that new), puts `put` and gives all it holds.
@@ -48,155 +47,155 @@ const notice = (game) => game.page.evaluate(() => {
   return shown && !shown.hidden ? shown.textContent : '';
 });
 
-test('entries that are no preferences are left out, and nothing in the store is deleted', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await store(game, {put: {slot4: 1, slot3: 13, slot1: 1105, slot30: 'seven', color0: NaN}});
-    await game.load();
-    await game.toCourt();
-    await game.seen('startButton');
-    await game.expect('slot.3', '==', 13);
-    await game.expect('slot.1', '==', 1105);
-    await game.expect('slot.30', '==', 0);
-    const left = game.errors.filter((line) => /which is no preference/.test(line));
-    assert.equal(left.length, 2, left.join('\n'));
-    // The page that filled the store is not there.
-    const others = game.errors.filter((line) => !left.includes(line) && !/status of 404/.test(line));
-    game.errors.splice(0, game.errors.length, ...others);
-    game.expectNoErrors();
-    assert.equal(await game.page.locator('#failure').isHidden(), true);
-    const held = await store(game);
-    assert.equal(held.slot3, 13);
-    assert.equal(held.slot30, 'seven');
-  }));
+inEachEngine('entries that are no preferences are left out, and nothing in the store is deleted',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await store(game, {put: {slot4: 1, slot3: 13, slot1: 1105, slot30: 'seven', color0: NaN}});
+  await game.load();
+  await game.toCourt();
+  await game.seen('startButton');
+  await game.expect('slot.3', '==', 13);
+  await game.expect('slot.1', '==', 1105);
+  await game.expect('slot.30', '==', 0);
+  const left = game.errors.filter((line) => /which is no preference/.test(line));
+  assert.equal(left.length, 2, left.join('\n'));
+  // The page that filled the store is not there.
+  const others = game.errors.filter((line) => !left.includes(line) && !/status of 404/.test(line));
+  game.errors.splice(0, game.errors.length, ...others);
+  await game.expectNoErrors();
+  assert.equal(await game.page.locator('#failure').isHidden(), true);
+  const held = await store(game);
+  assert.equal(held.slot3, 13);
+  assert.equal(held.slot30, 'seven');
+});
 
-test('a store from a newer page is left as it is, and the game plays on without saving', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await store(game, {put: {slot4: 1, slot3: 13}, version: 2});
-    await game.load();
-    await game.toCourt();
-    assert.deepEqual(await store(game), {version: 2, slot3: 13, slot4: 1});
-    assert.ok(game.errors.some((line) => /cannot be saved in this browser \(VersionError\)/.test(line)),
-              game.errors.join('\n'));
-    assert.match(await notice(game), /Progress cannot be saved: a newer page of the game keeps its progress/);
-  }));
+inEachEngine('a store from a newer page is left as it is, and the game plays on without saving',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await store(game, {put: {slot4: 1, slot3: 13}, version: 2});
+  await game.load();
+  await game.toCourt();
+  assert.deepEqual(await store(game), {version: 2, slot3: 13, slot4: 1});
+  assert.ok(game.errors.some((line) => /cannot be saved in this browser \(VersionError\)/.test(line)),
+            game.errors.join('\n'));
+  assert.match(await notice(game), /Progress cannot be saved: a newer page of the game keeps its progress/);
+});
 
-test('a store that cannot be read is left as it is, and the game plays on without saving', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await store(game, {put: {slot4: 1, slot3: 13}});
-    await game.page.addInitScript(() => {
-      const refuse = () => {
-        throw new DOMException('refused for the test', 'UnknownError');
-      };
-      const reads = {};
-      for (const read of ['openCursor', 'getAll', 'getAllKeys', 'get']) {
-        reads[read] = IDBObjectStore.prototype[read];
-        IDBObjectStore.prototype[read] = refuse;
-      }
-      window.restoreReads = () => Object.assign(IDBObjectStore.prototype, reads);
-    });
-    await game.load();
-    await game.toCourt();
-    assert.equal(await game.page.locator('#failure').isHidden(), true);
-    assert.ok(game.errors.some((line) => /cannot be saved in this browser \(it cannot be read/.test(line)),
-              game.errors.join('\n'));
-    await game.expect('slot.3', '==', 0);
-    await game.page.evaluate(() => window.restoreReads());
-    assert.deepEqual(await store(game), {version: 1, slot3: 13, slot4: 1});
-  }));
-
-test('an open that never settles starts the game without saving, and says so', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await game.page.addInitScript(() => {
-      IDBFactory.prototype.open = () => ({});
-    });
-    await game.load(30);
-    await game.toCourt();
-    assert.ok(game.errors.some((line) => /did not open the store within 5 seconds/.test(line)),
-              game.errors.join('\n'));
-  }));
-
-test('a closed connection is opened again, and the player is told while it cannot be', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    // Every connection the game opens is kept where the test can close it, and opening can be refused.
-    await game.page.addInitScript(() => {
-      const open = window.unpatchedOpen = IDBFactory.prototype.open;
-      window.connections = [];
-      IDBFactory.prototype.open = function(...args) {
-        if (window.refuseOpen) throw new DOMException('refused for the test', 'UnknownError');
-        const request = open.apply(this, args);
-        request.addEventListener('success', () => window.connections.push(request.result));
-        return request;
-      };
-    });
-    await game.load();
-    await game.toCourt();
-    // The tutorial's skip is saved as the connection is gone and cannot be opened again.
-    await game.page.evaluate(() => {
-      window.refuseOpen = true;
-      for (const connection of window.connections) connection.close();
-    });
-    await game.skipTutorial();
-    await game.poll(() => notice(game), () => 'no notice was shown', 5);
-    assert.match(await notice(game), /Progress cannot be saved: the browser could not open its storage/);
-    await game.shot('saving-notice');
-    assert.notEqual((await store(game)).slot4, 1);
-
-    // Hidden or left, the page opens it again and stores what waits.
-    await game.page.evaluate(() => {
-      window.refuseOpen = false;
-      window.dispatchEvent(new Event('pagehide'));
-    });
-    await game.poll(async () => (await notice(game)) === '', () => 'the notice stayed', 5);
-    assert.equal((await store(game)).slot4, 1);
-  }));
-
-test('after failed saves the newest value is stored, once the store opens again', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await store(game, {put: {slot4: 1, slot3: 5}});
-    await game.page.addInitScript(() => {
-      const open = window.unpatchedOpen = IDBFactory.prototype.open;
-      IDBFactory.prototype.open = function(...args) {
-        if (window.refuseOpen) throw new DOMException('refused for the test', 'UnknownError');
-        const request = open.apply(this, args);
-        request.addEventListener('success', () => (window.connection = request.result));
-        return request;
-      };
-    });
-    await game.load();
-    await game.toCourt();
-    await game.tap('helpButton');
-    await game.seen('streakUp');
-    await game.page.evaluate(() => {
-      window.refuseOpen = true;
-      window.connection.close();
-    });
-    // Each choice is a save of its own, and each fails.
-    for (const chosen of [1, 2]) {
-      await game.tap('streakUp');
-      await game.until('slot.30', '==', chosen, 2);
+inEachEngine('a store that cannot be read is left as it is, and the game plays on without saving',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await store(game, {put: {slot4: 1, slot3: 13}});
+  await game.page.addInitScript(() => {
+    const refuse = () => {
+      throw new DOMException('refused for the test', 'UnknownError');
+    };
+    const reads = {};
+    for (const read of ['openCursor', 'getAll', 'getAllKeys', 'get']) {
+      reads[read] = IDBObjectStore.prototype[read];
+      IDBObjectStore.prototype[read] = refuse;
     }
-    await game.poll(() => notice(game), () => 'no notice was shown', 5);
-    await game.page.evaluate(() => {
-      window.refuseOpen = false;
-      window.dispatchEvent(new Event('pagehide'));
-    });
-    await game.poll(async () => (await notice(game)) === '', () => 'the notice stayed', 5);
-    assert.equal((await store(game)).slot30, 2);
-  }));
+    window.restoreReads = () => Object.assign(IDBObjectStore.prototype, reads);
+  });
+  await game.load();
+  await game.toCourt();
+  assert.equal(await game.page.locator('#failure').isHidden(), true);
+  assert.ok(game.errors.some((line) => /cannot be saved in this browser \(it cannot be read/.test(line)),
+            game.errors.join('\n'));
+  await game.expect('slot.3', '==', 0);
+  await game.page.evaluate(() => window.restoreReads());
+  assert.deepEqual(await store(game), {version: 1, slot3: 13, slot4: 1});
+});
 
-test('a second copy of the game on the store does not lower what only rises', {timeout: 180_000}, () =>
-  withGame(async (game) => {
-    await game.load();
-    await game.toCourt();
-    await game.skipTutorial();
-    // Another tab of the game went further since this one read the store.
-    await store(game, {put: {slot3: 13, slot1: 99999, slot30: 13}});
-    await game.runAndJump();
-    await game.until('streak', '==', 1, 10);
-    await game.wait(1);
-    const held = await store(game);
-    assert.equal(held.slot3, 13);
-    assert.equal(held.slot1, 99999);
-    // What may fall in play is written as it is.
-    assert.equal(held.slot30, 1);
-  }));
+inEachEngine('an open that never settles starts the game without saving, and says so',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await game.page.addInitScript(() => {
+    IDBFactory.prototype.open = () => ({});
+  });
+  await game.load(30);
+  await game.toCourt();
+  assert.ok(game.errors.some((line) => /did not open the store within 5 seconds/.test(line)),
+            game.errors.join('\n'));
+});
+
+inEachEngine('a closed connection is opened again, and the player is told while it cannot be',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  // Every connection the game opens is kept where the test can close it, and opening can be refused.
+  await game.page.addInitScript(() => {
+    const open = window.unpatchedOpen = IDBFactory.prototype.open;
+    window.connections = [];
+    IDBFactory.prototype.open = function(...args) {
+      if (window.refuseOpen) throw new DOMException('refused for the test', 'UnknownError');
+      const request = open.apply(this, args);
+      request.addEventListener('success', () => window.connections.push(request.result));
+      return request;
+    };
+  });
+  await game.load();
+  await game.toCourt();
+  // The tutorial's skip is saved as the connection is gone and cannot be opened again.
+  await game.page.evaluate(() => {
+    window.refuseOpen = true;
+    for (const connection of window.connections) connection.close();
+  });
+  await game.skipTutorial();
+  await game.poll(() => notice(game), () => 'no notice was shown', 5);
+  assert.match(await notice(game), /Progress cannot be saved: the browser could not open its storage/);
+  await game.shot('saving-notice');
+  assert.notEqual((await store(game)).slot4, 1);
+
+  // Hidden or left, the page opens it again and stores what waits.
+  await game.page.evaluate(() => {
+    window.refuseOpen = false;
+    window.dispatchEvent(new Event('pagehide'));
+  });
+  await game.poll(async () => (await notice(game)) === '', () => 'the notice stayed', 5);
+  assert.equal((await store(game)).slot4, 1);
+});
+
+inEachEngine('after failed saves the newest value is stored, once the store opens again',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await store(game, {put: {slot4: 1, slot3: 5}});
+  await game.page.addInitScript(() => {
+    const open = window.unpatchedOpen = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function(...args) {
+      if (window.refuseOpen) throw new DOMException('refused for the test', 'UnknownError');
+      const request = open.apply(this, args);
+      request.addEventListener('success', () => (window.connection = request.result));
+      return request;
+    };
+  });
+  await game.load();
+  await game.toCourt();
+  await game.tap('helpButton');
+  await game.seen('streakUp');
+  await game.page.evaluate(() => {
+    window.refuseOpen = true;
+    window.connection.close();
+  });
+  // Each choice is a save of its own, and each fails.
+  for (const chosen of [1, 2]) {
+    await game.tap('streakUp');
+    await game.until('slot.30', '==', chosen, 2);
+  }
+  await game.poll(() => notice(game), () => 'no notice was shown', 5);
+  await game.page.evaluate(() => {
+    window.refuseOpen = false;
+    window.dispatchEvent(new Event('pagehide'));
+  });
+  await game.poll(async () => (await notice(game)) === '', () => 'the notice stayed', 5);
+  assert.equal((await store(game)).slot30, 2);
+});
+
+inEachEngine('a second copy of the game on the store does not lower what only rises',
+             {timeout: 180_000, needs: ['devtools']}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  // Another tab of the game went further since this one read the store.
+  await store(game, {put: {slot3: 13, slot1: 99999, slot30: 13}});
+  await game.runAndJump();
+  await game.until('streak', '==', 1, 10);
+  await game.wait(1);
+  const held = await store(game);
+  assert.equal(held.slot3, 13);
+  assert.equal(held.slot1, 99999);
+  // What may fall in play is written as it is.
+  assert.equal(held.slot30, 1);
+});

@@ -6,9 +6,8 @@ import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {test} from 'node:test';
 import {phone} from './phone.mjs';
-import {pause, withGame} from './play.mjs';
+import {inEachEngine, pause} from './play.mjs';
 
 /** From the first frame to the replay of a dunk, paused. */
 async function toReplay(game) {
@@ -54,118 +53,118 @@ function length(bytes, name) {
   }
 }
 
-test('a video waits while the page is turned, and what the browser refuses is downloaded', {timeout: 240_000}, () =>
-  withGame(async (game) => {
-    const {page} = game;
-    await page.addInitScript(() => {
-      navigator.canShare = () => true;
-      navigator.share = () => Promise.reject(new DOMException('The share came too long after the tap', 'NotAllowedError'));
-      window.open = () => null;
-    });
-    const downloads = [];
-    page.on('download', (download) => downloads.push(download));
-    await toReplay(game);
+inEachEngine('a video waits while the page is turned, and what the browser refuses is downloaded',
+             {timeout: 240_000, needs: ['devtools']}, async (game) => {
+  const {page} = game;
+  await page.addInitScript(() => {
+    navigator.canShare = () => true;
+    navigator.share = () => Promise.reject(new DOMException('The share came too long after the tap', 'NotAllowedError'));
+    window.open = () => null;
+  });
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download));
+  await toReplay(game);
 
-    // The recorder runs on the browser's clock: the landscape's real time is what the file may hold.
-    await record(game);
-    const started = Date.now();
-    await pause(1.5);
-    const turned = Date.now();
-    await page.setViewportSize({width: phone.viewport.height, height: phone.viewport.width});
-    await pause(6);
-    await page.setViewportSize(phone.viewport);
-    const back = Date.now();
-    await pause(1.5);
-    await game.tap('videoScreen');
-    const filmed = (turned - started + Date.now() - back) / 1000;
-    await game.until('video', '==', 'paused', 3);
-    await game.seen('videoStop');
+  // The recorder runs on the browser's clock: the landscape's real time is what the file may hold.
+  await record(game);
+  const started = Date.now();
+  await pause(1.5);
+  const turned = Date.now();
+  await page.setViewportSize({width: phone.height, height: phone.width});
+  await pause(6);
+  await page.setViewportSize(phone);
+  const back = Date.now();
+  await pause(1.5);
+  await game.tap('videoScreen');
+  const filmed = (turned - started + Date.now() - back) / 1000;
+  await game.until('video', '==', 'paused', 3);
+  await game.seen('videoStop');
 
-    await game.tap('videoShare');
-    await game.poll(async () => downloads.length === 1, () => 'the refused share downloaded nothing', 5);
-    await game.tap('videoButton');
-    await game.tap('videoEdit');
-    await game.poll(async () => downloads.length === 2, () => 'the refused tab downloaded nothing', 5);
-    await game.until('shown.videoSaved', '==', 1, 3);
-    assert.match(downloads[1].suggestedFilename(), /^Rimshot .*\.webm$/);
+  await game.tap('videoShare');
+  await game.poll(async () => downloads.length === 1, () => 'the refused share downloaded nothing', 5);
+  await game.tap('videoButton');
+  await game.tap('videoEdit');
+  await game.poll(async () => downloads.length === 2, () => 'the refused tab downloaded nothing', 5);
+  await game.until('shown.videoSaved', '==', 1, 3);
+  assert.match(downloads[1].suggestedFilename(), /^Rimshot .*\.webm$/);
 
-    await game.tap('videoButton');
-    await game.tap('videoStop');
-    await game.until('video', '==', 'off', 5);
-    const handle = await page.waitForFunction(async () => window.rimshotVideo.done &&
-      [...new Uint8Array(await rimshotVideo.blob.arrayBuffer())], null, {timeout: 10_000});
-    const seconds = length(Buffer.from(await handle.jsonValue()), 'video.webm');
-    // The 6 s in portrait are not in it.
-    assert.ok(seconds > filmed - 2.5 && seconds < filmed + 2.5, `${seconds} s long, of ${filmed} s filmed`);
-    game.expectNoErrors();
-  }));
+  await game.tap('videoButton');
+  await game.tap('videoStop');
+  await game.until('video', '==', 'off', 5);
+  const handle = await page.waitForFunction(async () => window.rimshotVideo.done &&
+    [...new Uint8Array(await rimshotVideo.blob.arrayBuffer())], null, {timeout: 10_000});
+  const seconds = length(Buffer.from(await handle.jsonValue()), 'video.webm');
+  // The 6 s in portrait are not in it.
+  assert.ok(seconds > filmed - 2.5 && seconds < filmed + 2.5, `${seconds} s long, of ${filmed} s filmed`);
+  await game.expectNoErrors();
+});
 
-test('a recorder that throws, fails after its stop or hands over nothing leaves the last video', {timeout: 240_000}, () =>
-  withGame(async (game) => {
-    const {page} = game;
-    await page.addInitScript(() => {
-      // `rimshotRecorder` is what the next recorder does: 'throw' at its start, or hand over 'nothing'.
-      window.rimshotRecorder = '';
-      window.recorders = [];
-      const Real = window.MediaRecorder;
-      window.MediaRecorder = class extends Real {
-        constructor(...options) {
-          super(...options);
-          this.mode = window.rimshotRecorder;
-          window.recorders.push(this);
-        }
-        start(...options) {
-          if (this.mode === 'throw') throw new DOMException('No encoder is free', 'NotSupportedError');
-          super.start(...options);
-        }
-        set ondataavailable(handler) {
-          super.ondataavailable = this.mode === 'nothing' ? () => handler({data: new Blob([])}) : handler;
-        }
-        get ondataavailable() {
-          return super.ondataavailable;
-        }
-      };
-    });
-    await toReplay(game);
+inEachEngine('a recorder that throws, fails after its stop or hands over nothing leaves the last video',
+             {timeout: 240_000, needs: ['devtools']}, async (game) => {
+  const {page} = game;
+  await page.addInitScript(() => {
+    // `rimshotRecorder` is what the next recorder does: 'throw' at its start, or hand over 'nothing'.
+    window.rimshotRecorder = '';
+    window.recorders = [];
+    const Real = window.MediaRecorder;
+    window.MediaRecorder = class extends Real {
+      constructor(...options) {
+        super(...options);
+        this.mode = window.rimshotRecorder;
+        window.recorders.push(this);
+      }
+      start(...options) {
+        if (this.mode === 'throw') throw new DOMException('No encoder is free', 'NotSupportedError');
+        super.start(...options);
+      }
+      set ondataavailable(handler) {
+        super.ondataavailable = this.mode === 'nothing' ? () => handler({data: new Blob([])}) : handler;
+      }
+      get ondataavailable() {
+        return super.ondataavailable;
+      }
+    };
+  });
+  await toReplay(game);
 
-    await record(game);
-    await game.wait(1.5);
-    await pauseFilming(game);
-    await game.tap('videoStop');
-    await game.until('shown.videoSaved', '==', 1, 5);
-    const first = await lastVideo(page);
-    assert.ok(first.done && first.bytes > 0, JSON.stringify(first));
+  await record(game);
+  await game.wait(1.5);
+  await pauseFilming(game);
+  await game.tap('videoStop');
+  await game.until('shown.videoSaved', '==', 1, 5);
+  const first = await lastVideo(page);
+  assert.ok(first.done && first.bytes > 0, JSON.stringify(first));
 
-    // The stopped recorder's late error reaches nobody.
-    await game.wait(1);
-    await page.evaluate(() => recorders[0].dispatchEvent(new Event('error')));
-    await game.wait(1);
-    await game.expect('shown.videoProblemClose', '==', 0);
+  // The stopped recorder's late error reaches nobody.
+  await game.wait(1);
+  await page.evaluate(() => recorders[0].dispatchEvent(new Event('error')));
+  await game.wait(1);
+  await game.expect('shown.videoProblemClose', '==', 0);
 
-    // A start that throws is told, and the last video stays.
-    await page.evaluate(() => { window.rimshotRecorder = 'throw'; });
-    await game.tap('videoButton');
-    await game.tap('videoStart');
-    await game.tap('videoSkip');
-    await game.until('shown.videoProblemClose', '==', 1, 5);
-    assert.deepEqual(await lastVideo(page), first);
-    await game.tap('videoProblemClose');
+  // A start that throws is told, and the last video stays.
+  await page.evaluate(() => { window.rimshotRecorder = 'throw'; });
+  await game.tap('videoButton');
+  await game.tap('videoStart');
+  await game.tap('videoSkip');
+  await game.until('shown.videoProblemClose', '==', 1, 5);
+  assert.deepEqual(await lastVideo(page), first);
+  await game.tap('videoProblemClose');
 
-    // So does a recording that comes out empty, which is never said to be saved.
-    await page.evaluate(() => { window.rimshotRecorder = 'nothing'; });
-    await game.tap('videoStart');
-    await game.tap('videoSkip');
-    await game.until('video', '==', 'recording', 5);
-    await game.wait(1.5);
-    await pauseFilming(game);
-    await game.expect('shown.videoSaved', '==', 0);
-    await game.tap('videoStop');
-    await game.until('shown.videoProblemClose', '==', 1, 5);
-    await game.expect('shown.videoSaved', '==', 0);
-    assert.deepEqual(await lastVideo(page), first);
-    const errors = game.errors.splice(0);
-    assert.equal(errors.length, 2, errors.join('\n'));
-    assert.match(errors[0], /could not be started: NotSupportedError/);
-    assert.match(errors[1], /The video is empty/);
-    game.expectNoErrors();
-  }));
+  // So does a recording that comes out empty, which is never said to be saved.
+  await page.evaluate(() => { window.rimshotRecorder = 'nothing'; });
+  await game.tap('videoStart');
+  await game.tap('videoSkip');
+  await game.until('video', '==', 'recording', 5);
+  await game.wait(1.5);
+  await pauseFilming(game);
+  await game.expect('shown.videoSaved', '==', 0);
+  await game.tap('videoStop');
+  await game.until('shown.videoProblemClose', '==', 1, 5);
+  await game.expect('shown.videoSaved', '==', 0);
+  assert.deepEqual(await lastVideo(page), first);
+  const errors = game.errors.splice(0);
+  assert.equal(errors.length, 2, errors.join('\n'));
+  assert.match(errors[0], /could not be started: NotSupportedError/);
+  assert.match(errors[1], /The video is empty/);
+  await game.expectNoErrors();
+});

@@ -1,20 +1,28 @@
-// The web version's figures beside the desktop's, printed as a table; nothing is asserted.
+// The web version's figures in each engine, printed as tables; nothing is asserted.
 // Run it through tests/web/run.sh bench, after tools/web.sh and tools/build.sh (the desktop's bench is run too).
+// RIMSHOT_ENGINES picks the engines, as for the tests; they are measured one after another, so that none slows
+// another down.
 //
-//   download      what a phone downloads before the first frame, compressed as it is served
-//   first frame   from the page's load to its first drawn frame, on the local server, in headless chromium
-//   offline       a reload with the network off, once the service worker keeps the page, to its first frame
-//   memory        the page's peak: the wasm heap, and the textures and render buffers that WebGL was given
-//   undrawn       a frame of a run that is not drawn, in the page (opened with ?bench) and in the desktop build
-//   drawn         frames drawn a second in a run, at 844x390 CSS pixels in software WebGL
+//   drawn frames   animation frames a second on the court and in a run, at 844x390 CSS pixels, in software WebGL
+//   GPU memory     the most that the page asked WebGL for in textures and render buffers, at a drawing buffer of
+//                  2208x1020 (counted by wrapping those calls); the canvas's own drawing buffer apart
+//   download       what is downloaded before the first frame, as the site is served (resource timing's transfer sizes)
+//   offline        chromium: a reload with the network cut (the DevTools protocol's), to the first frame
+//   underruns      chromium: the sound's underruns in 60 s of play at 4 times CPU throttling
+//   undrawn        chromium: a frame of a run that is not drawn, in the page (opened with ?bench) and in the desktop build
 import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import {launchPhone, phone, root, serveSite} from '../../tests/web/phone.mjs';
-import {Game, pause} from '../../tests/web/play.mjs';
+import {engines} from '../../tests/web/engines.mjs';
+import {pause, phone, root, serveSite} from '../../tests/web/phone.mjs';
+import {launchGame} from '../../tests/web/play.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 const MiB = 2 ** 20;
+/** The drawing buffer that the GPU memory is counted at. */
+const large = {width: 2208, height: 1020};
 
 /** Counts what WebGL holds in textures and render buffers, and the most it has held, in window.gpuBytes. */
 function countGpuMemory() {
@@ -78,114 +86,143 @@ function countGpuMemory() {
     hold(bound.get('renderbuffer'), 'storage', Math.max(1, samples) * width * height * (perPixel.get(format) ?? 4)));
 }
 
-/** A fresh phone on the page, with its first frame drawn; gives the game, the bytes and the milliseconds to it. */
-async function firstLoad(url) {
-  const game = new Game(await launchPhone(), url);
-  await game.context.addInitScript(countGpuMemory);
-  let bytes = 0;
-  await game.cdp.send('Network.enable');
-  game.cdp.on('Network.loadingFinished', (event) => (bytes += event.encodedDataLength));
-  await game.page.goto(url);
-  const handle = await game.page.waitForFunction(() => window.rimshot && window.rimshot.ready && performance.now(),
-                                                 null, {polling: 'raf', timeout: 60_000});
-  return {game, bytes, milliseconds: await handle.jsonValue()};
+/** Animation frames a second in the page, over 3 s, or until the third frame where they come slower. */
+const drawnPerSecond = (game) => game.evaluate(() => new Promise((resolve) => {
+  let count = 0;
+  const start = performance.now();
+  const tick = (now) => (now - start < 3000 || (count < 3 && now - start < 100_000) ? (++count, requestAnimationFrame(tick))
+                                                                                  : resolve(count / ((now - start) / 1000)));
+  requestAnimationFrame(tick);
+}));
+
+/** Bytes the page fetched until its first frame, and the milliseconds to it, from resource timing. */
+const untilReady = (game) => game.waitFor(() => {
+  if (!(window.rimshot && window.rimshot.ready)) return null;
+  const now = performance.now();
+  const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+  return {milliseconds: now, bytes: entries.filter((entry) => entry.responseEnd <= now)
+                                           .reduce((sum, entry) => sum + entry.transferSize, 0)};
+}, null, 120, 'no first frame');
+
+/**
+ * Runs `body(game, figures)` with a fresh phone of the engine on an empty profile, and closes it; gives the
+ * figures that it measured, and where it failed (after `seconds` at the latest, as a page that draws a frame in many
+ * seconds would take the bench all day), why, in `failed`.
+ */
+async function inPhone(engine, url, options, body, seconds = 300) {
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'rimshot-bench-'));
+  const figures = {};
+  let timer;
+  try {
+    const game = await launchGame(engine, url, {profile, ...options});
+    try {
+      await Promise.race([body(game, figures), new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error(`not done in ${seconds} s`)), seconds * 1000);
+      })]);
+    } finally {
+      await game.browser.close().catch(() => {});
+    }
+  } catch (error) {
+    figures.failed = error.message.split('\n')[0];
+  } finally {
+    clearTimeout(timer);
+    rmSync(profile, {recursive: true, force: true});
+  }
+  return figures;
 }
 
 /**
- * Milliseconds from a reload with the network off (the DevTools protocol's emulation) to the first drawn frame,
- * once the service worker serves the page: the median of three reloads.
+ * Chromium: milliseconds from a reload with the network cut (the DevTools protocol's emulation) to the first frame,
+ * once the service worker serves the page, the median of three; null when the page does not come up offline.
  */
-async function offlineReloads(url) {
-  const game = new Game(await launchPhone(), url);
+async function offlineReloads(game) {
+  const {cdp, page} = game.browser;
   try {
-    await game.load();
-    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60_000});
-    await game.cdp.send('Network.enable');
-    await game.cdp.send('Network.emulateNetworkConditions',
-                        {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    await game.waitFor(() => navigator.serviceWorker?.controller, null, 60, 'no service worker serves the page');
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
     const times = [];
     for (let reload = 0; reload < 3; ++reload) {
-      await game.page.reload({waitUntil: 'commit'});
-      const handle = await game.page.waitForFunction(() => window.rimshot && window.rimshot.ready && performance.now(),
-                                                     null, {polling: 'raf', timeout: 60_000});
-      times.push(await handle.jsonValue());
+      await page.reload({waitUntil: 'commit'});
+      times.push((await untilReady(game)).milliseconds);
     }
     return median(times);
-  } finally {
-    await game.close();
+  } catch {
+    return null;
   }
 }
 
-/** The desktop's bench, for the same figures where it has them. */
-function desktopBench() {
-  const bench = path.join(root, 'build/bin/bench');
-  const output = execFileSync(bench, ['--benchmark_filter=FramesOfARun|Launch|WholeRun/drawn/streak:0',
-                                      '--benchmark_format=json'], {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
-  const found = {};
-  for (const result of JSON.parse(output).benchmarks) found[result.name.split('/')[0]] = result;
-  return found;
-}
-
-const site = await serveSite();
-const figures = {};
-try {
-  // Three first loads, each on an empty profile; the last goes on to play for the other figures.
-  const loads = [];
-  let game;
-  for (let load = 0; load < 3; ++load) {
-    if (game) await game.close();
-    const seen = await firstLoad(site.url);
-    game = seen.game;
-    loads.push(seen);
-  }
-  figures.download = median(loads.map((load) => load.bytes));
-  figures.firstFrame = median(loads.map((load) => load.milliseconds));
-
-  // A run, and the frames drawn while it goes.
+/** The frames drawn, the download and the first frame at the phone's size; in chromium, offline reloads too. */
+const atPhoneSize = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
+  await game.browser.goto(url);
+  game.loaded = true;
+  Object.assign(figures, await untilReady(game));
+  figures.canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   await game.toCourt();
+  figures.court = await drawnPerSecond(game);
   await game.skipTutorial();
   await game.tap('startButton');
   await game.until('state', '==', 'running', 5);
-  const framesBefore = Number(await game.value('frames'));
-  const drawn = await game.page.evaluate(() => new Promise((resolve) => {
-    let count = 0;
-    const start = performance.now();
-    const tick = (now) => (now - start < 3000 ? (++count, requestAnimationFrame(tick)) : resolve(count / ((now - start) / 1000)));
-    requestAnimationFrame(tick);
-  }));
-  figures.drawn = drawn;
-  figures.gameFrames = (Number(await game.value('frames')) - framesBefore) / 3;
-  figures.canvas = await game.page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    return [canvas.width, canvas.height];
-  });
+  figures.run = await drawnPerSecond(game);
+  if (game.browser.cdp) figures.offline = await offlineReloads(game);
+});
 
-  // A dunk and its replay, for the memory they take.
-  await game.until('state', '==', 'grounded', 20).catch(() => {});
-  await game.tap('restartButton');
+/** The GPU memory and the wasm heap at the large drawing buffer, through the court, a dunk and its replay. */
+const atLargeSize = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
+  const scale = game.browser.deviceScaleFactor;
+  await game.browser.addInitScript(countGpuMemory);
+  await game.browser.resize({width: large.width / scale, height: large.height / scale});
+  await game.load();
+  const read = () => game.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const gl = canvas.getContext('webgl2');
+    const {antialias} = gl.getContextAttributes();
+    return {
+      gpu: window.gpuBytes.peak,
+      heap: Module.HEAP8.length,
+      canvas: [canvas.width, canvas.height],
+      // Colour and depth with stencil, multisampled when the canvas is, and the picture that is shown.
+      drawingBuffer: gl.drawingBufferWidth * gl.drawingBufferHeight * (8 * (antialias ? 4 : 1) + 4),
+    };
+  });
+  await game.toCourt();
+  // What the court asks for alone, should the rest not come.
+  Object.assign(figures, await read());
+  await game.skipTutorial();
   await game.runAndJump();
   await game.until('hang', '!=', 'none', 10);
   await game.until('samples', '>=', 600, 15);
   await game.tap('replayButton');
   await game.tap('playButton');
-  await pause(4);
-  figures.heap = await game.page.evaluate(() => Module.HEAP8.length);
-  figures.gpu = await game.page.evaluate(() => window.gpuBytes.peak);
-  figures.drawingBuffer = await game.page.evaluate(() => {
-    const gl = document.getElementById('canvas').getContext('webgl2');
-    const {antialias} = gl.getContextAttributes();
-    // Colour and depth with stencil, multisampled, and the picture that is shown.
-    return gl.drawingBufferWidth * gl.drawingBufferHeight * (8 * (antialias ? 4 : 1) + 4);
-  });
-  await game.close();
+  await game.wait(2);
+  Object.assign(figures, await read(), {whole: true});
+});
 
-  figures.offline = await offlineReloads(site.url);
+/** Chromium at 4 times CPU throttling: the sound's underruns in 60 s of play, while runs are started and jumped. */
+const underruns = (engine, url) => inPhone(engine, url, {}, async (game, figures) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  const count = () => game.evaluate(() => window.rimshotSound?.underruns ?? null);
+  await game.browser.cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const before = await count();
+  const end = Date.now() + 60_000;
+  while (Date.now() < end) {
+    await game.runAndJump().catch(() => {});
+    await game.until('hang', '!=', 'none', 10).catch(() => {});
+    if (await game.place('restartButton')) await game.tap('restartButton').catch(() => {});
+  }
+  const after = await count();
+  await game.browser.cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  figures.count = before === null || after === null ? null : after - before;
+});
 
-  // An undrawn frame of a run, in a page opened for the bench.
+/** Chromium: an undrawn frame of a run, timed in a page opened for the bench. */
+const undrawn = (engine, url) => inPhone(engine, `${url}?bench&seed=1`, {}, async (bench, figures) => {
   // Served cross-origin isolated, the page's clock ticks in microseconds rather than in tenths of a millisecond,
   // which is about as long as such a frame. A seed of its own, so that every bench times the same run.
-  const bench = new Game(await launchPhone(), `${site.url}?bench&seed=1`);
-  await bench.page.route('**/*', async (route) => {
+  await bench.browser.page.route('**/*', async (route) => {
     const response = await route.fetch();
     await route.fulfill({response, headers: {
       ...response.headers(),
@@ -198,40 +235,95 @@ try {
   await bench.skipTutorial();
   await bench.tap('startButton');
   await pause(0.5);
-  figures.isolated = await bench.page.evaluate(() => window.crossOriginIsolated);
-  const times = await bench.page.evaluate(() => rimshotBench.frames(300));
-  figures.undrawn = {median: median(times), mean: mean(times)};
-  await bench.close();
+  const times = await bench.evaluate(() => rimshotBench.frames(300));
+  Object.assign(figures, {median: median(times), mean: mean(times),
+                          isolated: await bench.evaluate(() => window.crossOriginIsolated)});
+});
+
+/** The desktop's bench, for the same figures where it has them. */
+function desktopBench() {
+  const bench = path.join(root, 'build/bin/bench');
+  const output = execFileSync(bench, ['--benchmark_filter=FramesOfARun|Launch|WholeRun/drawn/streak:0',
+                                      '--benchmark_format=json'], {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
+  const found = {};
+  for (const result of JSON.parse(output).benchmarks) found[result.name.split('/')[0]] = result;
+  return found;
+}
+
+const site = await serveSite();
+const measured = {};
+try {
+  for (const engine of engines) {
+    const chromium = engine.name === 'chromium';
+    measured[engine.name] = {
+      phone: await atPhoneSize(engine, site.url),
+      large: await atLargeSize(engine, site.url),
+      underruns: chromium ? await underruns(engine, site.url) : undefined,
+      undrawn: chromium ? await undrawn(engine, site.url) : undefined,
+    };
+  }
 } finally {
   site.stop();
 }
 
+const print = (rows) => {
+  const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+  for (const [index, row] of rows.entries()) {
+    console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
+    if (index === 0) console.log(widths.map((width) => '-'.repeat(width)).join('  '));
+  }
+};
+const names = {webkit: 'WebKitGTK', chromium: 'Chromium', firefox: 'Firefox'};
+const order = ['webkit', 'chromium', 'firefox'].filter((name) => measured[name]);
+/** Frames a second, with the hundredths where there are fewer than one. */
+const rate = (perSecond) => perSecond.toFixed(perSecond < 1 ? 2 : 1);
+/** A cell: `show(figures)`, or what kept it from being measured. */
+const cell = (figures, show) => {
+  if (figures === undefined) return '-';
+  try {
+    const text = show(figures);
+    if (!/undefined|NaN/.test(text)) return text;
+  } catch {
+    // Not measured.
+  }
+  return `failed: ${figures.failed}`;
+};
+const rows = [
+  ['What', ...order.map((name) => names[name])],
+  [`Drawn frames a second, on the court; in a run (${phone.width}x${phone.height} CSS px)`,
+   ...order.map((name) => cell(measured[name].phone, ({court, run}) => `${rate(court)}; ${run === undefined ? 'no run' : rate(run)}`))],
+  ['  the canvas', ...order.map((name) => cell(measured[name].phone, ({canvas}) => canvas.join('x')))],
+  [`GPU memory the page asks for, at ${large.width}x${large.height}`,
+   ...order.map((name) => cell(measured[name].large, ({gpu, whole}) => `${(gpu / MiB).toFixed(1)} MiB${whole ? '' : ' (the court alone)'}`))],
+  ['  and the canvas drawing buffer', ...order.map((name) => cell(measured[name].large, ({drawingBuffer, canvas}) =>
+    `${(drawingBuffer / MiB).toFixed(1)} MiB (${canvas.join('x')})`))],
+  ['Downloaded before the first frame',
+   ...order.map((name) => cell(measured[name].phone, ({bytes}) => `${(bytes / 1e6).toFixed(2)} MB`))],
+  ['Load to the first frame, empty profile',
+   ...order.map((name) => cell(measured[name].phone, ({milliseconds}) => `${(milliseconds / 1000).toFixed(2)} s`))],
+  ['Offline reload to the first frame (median of 3)', ...order.map((name) => cell(measured[name].phone, ({offline}) =>
+    (offline === undefined ? '-' : offline === null ? 'fails' : `${(offline / 1000).toFixed(2)} s`)))],
+  ['Sound underruns in 60 s of play at CPU throttling 4',
+   ...order.map((name) => cell(measured[name].underruns, ({count}) => (count === null ? 'not counted' : String(count))))],
+  ['Peak wasm heap', ...order.map((name) => cell(measured[name].large, ({heap}) => `${(heap / MiB).toFixed(0)} MiB`))],
+];
+print(rows);
+
 const desktop = desktopBench();
 const nativeUndrawn = desktop.FramesOfARun.real_time;
-const rows = [
-  ['What', 'Web', 'Desktop', 'To reach'],
-  ['Downloaded before the first frame, as served', `${(figures.download / 1e6).toFixed(2)} MB`, '-', '3.5 MB'],
-  ['Load to the first drawn frame (median of 3)', `${(figures.firstFrame / 1000).toFixed(2)} s`,
-   `${(desktop.Launch.real_time / 1000).toFixed(2)} s (launch)`, '3 s'],
-  ['Offline reload to the first drawn frame (median of 3)', `${(figures.offline / 1000).toFixed(2)} s`, '-', '1 s'],
-  ['Peak memory: wasm heap + WebGL textures and buffers',
-   `${(figures.heap / MiB).toFixed(0)} + ${(figures.gpu / MiB).toFixed(0)} = ${((figures.heap + figures.gpu) / MiB).toFixed(0)} MiB`,
-   `${desktop.WholeRun.peak_MiB.toFixed(0)} MiB (resident)`, '256 MiB'],
-  ['  and the canvas drawing buffer', `${(figures.drawingBuffer / MiB).toFixed(0)} MiB`, '-', ''],
+const bench = measured.chromium?.undrawn;
+console.log('');
+print([
+  ['Beside the desktop', 'Web (Chromium)', 'Desktop'],
   ['Undrawn frame of a run, median (mean)',
-   `${figures.undrawn.median.toFixed(3)} (${figures.undrawn.mean.toFixed(3)}) ms`,
-   `${nativeUndrawn.toFixed(3)} ms`, '2x desktop'],
-  ['  web against desktop, medians', `${(figures.undrawn.median / nativeUndrawn).toFixed(2)}x`, '', '2x'],
-  [`Drawn frames a second, ${phone.viewport.width}x${phone.viewport.height} CSS px (canvas ${figures.canvas.join('x')})`,
-   `${figures.drawn.toFixed(1)} (game frames ${figures.gameFrames.toFixed(1)})`,
-   `${(1000 / desktop.WholeRun.real_time).toFixed(1)} (1280x720)`, '-'],
-];
-const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
-for (const [index, row] of rows.entries()) {
-  console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
-  if (index === 0) console.log(widths.map((width) => '-'.repeat(width)).join('  '));
-}
-console.log('\nThe web page in headless chromium with software WebGL (SwiftShader); the desktop build with Mesa\'s ' +
-            'software renderer, on the same machine at the same time. The undrawn frames are timed in a page ' +
-            (figures.isolated ? 'served cross-origin isolated, whose clock ticks in microseconds.'
-                              : 'that the browser would not isolate, whose clock ticks in 0.1 ms.'));
+   cell(bench, ({median: m, mean: a}) => `${m.toFixed(3)} (${a.toFixed(3)}) ms, ${(m / nativeUndrawn).toFixed(2)}x`),
+   `${nativeUndrawn.toFixed(3)} ms`],
+  ['Load to the first frame', cell(measured.chromium?.phone, ({milliseconds}) => `${(milliseconds / 1000).toFixed(2)} s`),
+   `${(desktop.Launch.real_time / 1000).toFixed(2)} s (launch)`],
+  ['Drawn frames a second in a run', cell(measured.chromium?.phone, ({run}) => run.toFixed(1)),
+   `${(1000 / desktop.WholeRun.real_time).toFixed(1)} (1280x720)`],
+]);
+console.log('\nSoftware WebGL in every engine (SwiftShader in chromium, Mesa\'s llvmpipe in firefox and WebKitGTK), ' +
+            'one engine at a time; the desktop build with Mesa\'s software renderer, on the same machine. The undrawn ' +
+            'frames are timed in a page ' + (bench?.isolated ? 'served cross-origin isolated, whose clock ticks in microseconds.'
+                                                            : 'that the browser would not isolate, whose clock ticks in 0.1 ms.'));
