@@ -87,8 +87,20 @@ export class Game {
   async load(seconds = 60) {
     if (this.loaded) await this.browser.reload();
     else await this.browser.goto(this.url);
+    const first = !this.loaded;
     this.loaded = true;
-    await this.waitFor(() => window.rimshot && window.rimshot.ready, null, seconds, 'the game ran no first frame');
+    const ready = () => this.waitFor(() => window.rimshot && window.rimshot.ready, null, seconds, 'the game ran no first frame');
+    try {
+      await ready();
+    } catch (error) {
+      // Once, with the machine loaded by other browsers and a linter, a fresh WebKitGTK showed no first frame of
+      // a page that it opens in one to two seconds, also under load. A player would load it again; so does the
+      // test, once, and the line below keeps it visible in the output.
+      if (!first) throw error;
+      console.log(`# ${this.engine.name}: ${error.message}; loading the page once more`);
+      await this.browser.reload();
+      await ready();
+    }
   }
 
   async frames() {
