@@ -83,9 +83,18 @@ export class Game {
     }
   }
 
-  /** Loads the page (again) and waits for its first frame. */
+  /**
+   * Loads the page (again) and waits for its first frame. A reload waits first until the store has confirmed
+   * every value that the game saved, as a saved value is kept from then on (a reload may abort a transaction
+   * still on its way); a kill is what tries the moment before.
+   */
   async load(seconds = 60) {
-    if (this.loaded) await this.browser.reload();
+    if (this.loaded) {
+      const stored = await this.waitFor(() => !(window.rimshot && window.rimshot.unsaved), null, 10)
+          .then(() => true, () => false);
+      if (!stored) throw new Error(`the store did not confirm the saved values within 10 s (${await this.saving()})`);
+      await this.browser.reload();
+    }
     else await this.browser.goto(this.url);
     const first = !this.loaded;
     this.loaded = true;
@@ -101,6 +110,14 @@ export class Game {
       await this.browser.reload();
       await ready();
     }
+  }
+
+  /** The saving notice that the page shows, or what it says when it shows none. */
+  saving() {
+    return this.evaluate(() => {
+      const notice = document.getElementById('saving');
+      return notice && !notice.hidden ? notice.textContent : 'no saving notice';
+    }).catch((error) => `the page could not be read: ${error.message}`);
   }
 
   async frames() {
@@ -256,6 +273,7 @@ export async function withGame(engine, body, {profile} = {}) {
     await body(game);
   } catch (error) {
     await game.shot(`failed-${process.pid}`).catch(() => {});
+    error.message += `\n${await game.saving()}`;
     const errors = await game.browser.errors().catch(() => []);
     if (errors.length) error.message += `\nconsole errors:\n  ${errors.join('\n  ')}`;
     throw error;

@@ -196,6 +196,10 @@
     get ready() {
       return ready;
     },
+    /** How many saved values the browser's store has not yet confirmed as stored (0 once all are). */
+    get unsaved() {
+      return Module.rimshotUnsaved ? Module.rimshotUnsaved() : 0;
+    },
     /** The text that playtest's `print NAME` gives. Throws for a name that is not a value. */
     value(name) {
       if (!started()) throw new Error('the game has not started');

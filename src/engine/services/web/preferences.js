@@ -39,6 +39,10 @@ mergeInto(LibraryManager.library, {
       var self = RimshotPreferences;
       self.values = new Map();
       self.pending = new Map();
+      // For tests and bug reports: how many values the page has given and the store has not yet confirmed.
+      Module['rimshotUnsaved'] = function() {
+        return self.pending.size + (self.batch ? self.batch.size : 0);
+      };
       if (typeof indexedDB === 'undefined') {
         self.reason = 'this browser keeps no IndexedDB';
         return;
