@@ -32,6 +32,8 @@ inEachEngine('a trap after the first frame shows the failure screen and stops th
   await page.evaluate(() => requestAnimationFrame(() => Module._free(-16)));
   await page.waitForFunction(() => !document.getElementById('failure').hidden, null, {timeout: 10_000});
   assert.match(await failureShown(page), /stopped/);
+  // Where it stopped goes to the console, by the function's number in the code.
+  assert.ok(game.errors.some((line) => /stopped on a fault: .*wasm-function\[\d+\]/s.test(line)), game.errors.join('\n'));
   await page.waitForFunction(() => window.audioContexts.every((context) => context.state === 'closed'), null,
                              {timeout: 5_000});
   const frames = await game.value('frames');

@@ -147,8 +147,11 @@
                                   (WebAssembly.Exception !== undefined && error instanceof WebAssembly.Exception);
   window.addEventListener('error', (event) => {
     if (!ready) fail(event.message);
-    else if (stopsTheGame(event.error))
+    else if (stopsTheGame(event.error)) {
+      // For the bug report: where it stopped, by function number (build-web/game/rimshot.js.symbols names them).
+      console.error('The game stopped on a fault: ' + (event.error.stack || event.error));
       fail('the game stopped on a fault (' + (event.error.message || 'an exception') + '); reload to play on');
+    }
   });
 
   // The game's code, by this build's name. A download that fails is told on the script element alone.

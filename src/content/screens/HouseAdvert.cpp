@@ -43,9 +43,12 @@ void BuildHouseAdvert(Object& layer) {
     auto& spot = holder.Add<AdvertSpot>();
     spot.placement = kAdvertPlacement;
 
-    Object& screen = Hidden(AddPicture(holder, "Screen", UiPlace::Fill(), [](Canvas& canvas, Rect area) {
-                                canvas.Fill(Brush::Down(area, Rgb(0xff9a2e), Rgb(0xe8404f)));
-                            }).Owner());
+    UiImage& backdrop = AddPicture(holder, "Screen", UiPlace::Fill(), [](Canvas& canvas, Rect area) {
+        canvas.Fill(Brush::Down(area, Rgb(0xff9a2e), Rgb(0xe8404f)));
+    });
+    // A gradient from top to bottom is spread from a few pixels as smoothly as painted on all of the screen's.
+    backdrop.detail = 1.0f / 8;
+    Object& screen = Hidden(backdrop.Owner());
     TakePresses(Bleeding(screen));
     spot.screen = &screen;
 

@@ -24,9 +24,15 @@ Object::Object(Scene& scene, std::uint32_t id, std::string objectName)
     : name(std::move(objectName)), scene_(scene), id_(id) {}
 
 void Object::SetActive(bool active) {
+    if (active) shelved_ = false;
     if (active == activeSelf_ || IsDestroyed()) return;
     activeSelf_ = active;
     RefreshActive();
+}
+
+void Object::Shelve() {
+    SetActive(false);
+    shelved_ = !IsDestroyed();
 }
 
 void Object::RefreshActive() {

@@ -32,6 +32,11 @@ public:
     bool IsActive() const { return active_; }
     /// Runs the enable or disable steps of everything below at once.
     void SetActive(bool active);
+    /// Switches it off as `SetActive(false)` does, for what this load of the scene will not show (what is
+    /// still locked): the renderer need not have anything below it ready to draw. Switching it on undoes that.
+    void Shelve();
+    /// It or an ancestor is shelved.
+    bool IsShelved() const { return shelved_ || (parent_ && parent_->IsShelved()); }
     /// Destroys it and everything below it at the end of the frame.
     void Destroy();
     void DestroyNow();
@@ -179,6 +184,7 @@ private:
     bool activeSelf_ = true;
     bool active_ = true;
     bool kept_ = false;
+    bool shelved_ = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Canvas;
 struct UiSprite;
 
 /// Something drawn in its object's `UiRect`, while it is enabled. It is painted at the screen's own
-/// resolution, and again only when its size or its content changes; `color` tints it for free.
+/// resolution (or at a share of it, `detail`), and again only when its size or its content changes; `color`
+/// tints it for free.
 class UiGraphic : public Component {
 public:
     enum class FillFrom { left, bottom };
@@ -20,6 +21,9 @@ public:
     Color color;
     /// The share of it that is drawn.
     float fillAmount = 1;
+    /// Of the screen's pixels that its picture is painted at, then spread over them, filtered. Below 1 only for
+    /// what looks the same that way, such as a gradient, which then takes less memory on the card.
+    float detail = 1;
     FillFrom fillFrom = FillFrom::left;
 
 protected:

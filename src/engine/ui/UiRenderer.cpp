@@ -18,7 +18,7 @@ struct UiSprite {
     /// The `UiRenderer` whose context holds the texture.
     unsigned madeBy = 0;
     Vec2 size;
-    float scale = 0;
+    float scale = 0, detail = 1;
     Rect extent;                ///< In UI units from the rectangle's top left, y down.
     int width = 0, height = 0;  ///< Of the texture.
 };
@@ -144,7 +144,8 @@ void UiRenderer::DrawGraphic(UiGraphic& graphic, const UiRect& rect, const Inher
     const Vec2 down = onScreen({0, 1}) - origin;
 
     // Unless it is turned or scaled, each texel goes to one pixel: sharp, and cheap to sample.
-    const bool exact = glm::distance(across, Vec2{sprite.extent.width * scale_, 0}) < 0.05f;
+    const bool exact =
+        sprite.detail == 1 && glm::distance(across, Vec2{sprite.extent.width * scale_, 0}) < 0.05f;
     if (exact) origin = glm::round(origin);
     glBindTexture(GL_TEXTURE_2D, sprite.texture);
     SetFilter(exact);
@@ -178,10 +179,13 @@ const UiSprite& UiRenderer::SpriteOf(UiGraphic& graphic, Vec2 size) const {
         sprite.madeBy = serial_;
         sprite.scale = 0;
     }
-    if (!graphic.stale_ && sprite.size == size && sprite.scale == scale_) return sprite;
+    const float detail = std::clamp(graphic.detail, 0.01f, 1.0f);
+    if (!graphic.stale_ && sprite.size == size && sprite.scale == scale_ && sprite.detail == detail)
+        return sprite;
     graphic.stale_ = false;
     sprite.size = size;
     sprite.scale = scale_;
+    sprite.detail = detail;
 
     if (graphic.IsPlain()) {
         Canvas white(1, 1);
@@ -191,13 +195,14 @@ const UiSprite& UiRenderer::SpriteOf(UiGraphic& graphic, Vec2 size) const {
         return sprite;
     }
     const Rect extent = graphic.Extent(size);
-    const Vec2 first = glm::floor(extent.Min() * scale_);
-    const Vec2 pixels = glm::ceil(extent.At({1, 1}) * scale_) - first;
+    const float texels = scale_ * detail;
+    const Vec2 first = glm::floor(extent.Min() * texels);
+    const Vec2 pixels = glm::max(glm::ceil(extent.At({1, 1}) * texels) - first, Vec2{1});
     Canvas canvas(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     canvas.Translate(-first);
-    canvas.Scale(scale_);
+    canvas.Scale(texels);
     graphic.Paint(canvas, size);
-    sprite.extent = {first.x / scale_, first.y / scale_, canvas.Width() / scale_, canvas.Height() / scale_};
+    sprite.extent = {first.x / texels, first.y / texels, canvas.Width() / texels, canvas.Height() / texels};
     Upload(sprite, canvas);
     return sprite;
 }

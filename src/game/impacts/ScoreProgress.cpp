@@ -86,7 +86,9 @@ void Score::GetPrefs() {
     camMode = pPrefs->GetPref(slots::kCamera) == 1 ? 1 : 0;
     LoadHighScore();
     for (int slot = slots::kFirstUnlock; slot < std::ssize(unlocks) && slot <= slots::kLastUnlock; ++slot) {
-        if (pPrefs->GetPref(slot) == kLocked) SetAllActive(UnlockGroup(slot), false);
+        if (pPrefs->GetPref(slot) != kLocked) continue;
+        // Unlocked, it shows from the next load of the court.
+        for (Object* object : UnlockGroup(slot)) object->Shelve();
     }
     Log(" Stacking is always a thing now");
     pPrefs->AssignSavePref(slots::kPropEditor, 2);

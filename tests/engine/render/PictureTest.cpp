@@ -7,7 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "engine/paint/Canvas.h"
 #include "engine/render/gl/Gpu.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
 
 namespace engine {
 namespace {
@@ -75,6 +78,66 @@ TEST(Picture, EachLevelOfQualityDrawsTheSamePicture) {
         glReadPixels(160, 176, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &top);
         EXPECT_GT(top.b, 200) << "the background, above the floor";
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+}
+
+TEST(Picture, WhatIsShelvedIsNotReadiedYetDrawsWhenSwitchedOn) {
+    const MeshPtr floor = Quad({60, 60}).Turn(90, kRight).ToMesh();
+    const auto painted = [](Color colour) {
+        return MakeMaterial({.texture = GenerateTexture(4, 4, [=](Vec2) { return colour; }),
+                             .shading = Shading::unlit});
+    };
+    const MaterialPtr green = painted(Rgb(0x00c800)), red = painted(Rgb(0xc80000));
+    Engine app{{.width = 320, .height = 180}};
+    Object* locked = nullptr;
+    app.scene.Define(0, [&](Scene& scene) {
+        scene.Create("camera", {0, 25, -30}, LookRotation({0, -20, 30})).Add<Camera>();
+        scene.Create("floor").Add<MeshRenderer>(floor, green).castsShadow = false;
+        locked = &scene.Create("locked");
+        locked->AddChild("board", {0, 0.5f, 0}).Add<MeshRenderer>(Quad({20, 20}).Turn(90, kRight).ToMesh(), red);
+        locked->Shelve();
+    });
+    app.scene.LoadNow(0);
+    // Frames that are not stills ready the scene for the card, as play does.
+    app.SetQuality(FrameQuality{1});
+    app.RunFrame(true);
+    EXPECT_FALSE(locked->IsActive());
+    EXPECT_TRUE(locked->Find("board")->IsShelved());
+    EXPECT_EQ(DrawnAt({0, 0, 0}).g, 200);
+
+    locked->SetActive(true);
+    EXPECT_FALSE(locked->Find("board")->IsShelved());
+    app.RunFrame(true);
+    EXPECT_EQ(DrawnAt({0, 0.5f, 0}).r, 200);
+    EXPECT_EQ(DrawnAt({25, 0, 0}).g, 200);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST(Picture, AGradientPaintedFromFewPixelsIsSpreadOverAllOfItsRectangle) {
+    const auto column = [](float detail) {
+        Engine app{{.width = 320, .height = 180}};
+        app.scene.Define(0, [&](Scene& scene) {
+            auto& image = AddUiRect(UiRoot(scene), "Backdrop").Owner().Add<UiImage>();
+            image.SetArt([](Canvas& canvas, Rect area) {
+                canvas.Fill(Brush::Down(area, Rgb(0xff0000), Rgb(0x0000ff)));
+            });
+            image.detail = detail;
+        });
+        app.scene.LoadNow(0);
+        app.RunFrame(true);
+        std::vector<Color32> pixels(180);
+        for (int y = 0; y < 180; ++y) glReadPixels(250, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[y]);
+        return pixels;
+    };
+    const std::vector<Color32> whole = column(1), few = column(1.0f / 8);
+    EXPECT_GT(whole[179].r, 240);
+    EXPECT_GT(whole[0].b, 240);
+    // The outermost half texel keeps the colour of its texel: within the gradient's climb over 4 pixels.
+    for (int y = 0; y < 180; ++y) {
+        SCOPED_TRACE(y);
+        const int near = y < 4 || y >= 176 ? 6 : 2;
+        EXPECT_NEAR(few[y].r, whole[y].r, near);
+        EXPECT_NEAR(few[y].b, whole[y].b, near);
     }
 }
 

@@ -5,8 +5,7 @@
 namespace engine {
 
 /// An off-screen target with one sample to the pixel, spread over the whole screen once it is drawn: the
-/// world with fewer pixels than the screen, or, on a screen that is itself multisampled, without paying for
-/// samples.
+/// world with fewer pixels than the screen.
 class ScaledTarget {
 public:
     ScaledTarget();

@@ -79,8 +79,10 @@ WorldPass::WorldPass(Gpu& gpu) : gpu_(gpu) {
 }
 
 WorldPass::Into WorldPass::Begin(const FrameQuality::Level& level, int& width, int& height) {
-    const bool scaled = level.worldScale < 1;
-    if (scaled || (!level.smooth && screenSamples_ > 0)) {
+    // A screen that is multisampled itself (a canvas that the browser antialiases) keeps its samples: a
+    // target of one sample to the pixel at its full size would only add memory and a copy to each frame, and
+    // a tiled card resolves the screen's samples on the tile. Its edges stay smooth until the world shrinks.
+    if (level.worldScale < 1) {
         const int screenWidth = width, screenHeight = height;
         width = std::max(static_cast<int>(std::lround(width * level.worldScale)), 1);
         height = std::max(static_cast<int>(std::lround(height * level.worldScale)), 1);
@@ -193,7 +195,8 @@ void WorldPass::Prepare(Scene& scene) {
         DrawSurface(item, Mat4{1}, pass);
     };
     for (const auto& object : scene.Objects()) {
-        if (object->IsDestroyed()) continue;
+        // What is shelved is sent to the card if it is ever drawn after all.
+        if (object->IsDestroyed() || object->IsShelved()) continue;
         for (const Renderer* renderer : object->GetAll<Renderer>()) {
             if (!renderer->material) continue;
             Material material = *renderer->material;
