@@ -46,7 +46,7 @@ void BuildHouseAdvert(Object& layer) {
     UiImage& backdrop = AddPicture(holder, "Screen", UiPlace::Fill(), [](Canvas& canvas, Rect area) {
         canvas.Fill(Brush::Down(area, Rgb(0xff9a2e), Rgb(0xe8404f)));
     });
-    // A gradient from top to bottom is spread from a few pixels as smoothly as painted on all of the screen's.
+    // A gradient from top to bottom, spread from a few pixels as smoothly as if painted on all of them.
     backdrop.detail = 1.0f / 8;
     Object& screen = Hidden(backdrop.Owner());
     TakePresses(Bleeding(screen));

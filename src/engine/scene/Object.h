@@ -33,7 +33,8 @@ public:
     /// Runs the enable or disable steps of everything below at once.
     void SetActive(bool active);
     /// Switches it off as `SetActive(false)` does, for what this load of the scene will not show (what is
-    /// still locked): the renderer need not have anything below it ready to draw. Switching it on undoes that.
+    /// still locked): the renderer need not have anything below it ready to draw. `SetActive(true)` undoes
+    /// it.
     void Shelve();
     /// It or an ancestor is shelved.
     bool IsShelved() const { return shelved_ || (parent_ && parent_->IsShelved()); }

@@ -21,8 +21,8 @@ public:
     Color color;
     /// The share of it that is drawn.
     float fillAmount = 1;
-    /// Of the screen's pixels that its picture is painted at, then spread over them, filtered. Below 1 only for
-    /// what looks the same that way, such as a gradient, which then takes less memory on the card.
+    /// Of the screen's pixels that its picture is painted at, then spread over them, filtered. Below 1 only
+    /// for what looks the same that way, such as a gradient, which then takes less memory on the card.
     float detail = 1;
     FillFrom fillFrom = FillFrom::left;
 

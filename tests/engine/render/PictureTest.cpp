@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/modelling/Primitives.h"
+#include "engine/paint/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
-#include "engine/paint/Canvas.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiImage.h"
@@ -84,8 +84,8 @@ TEST(Picture, EachLevelOfQualityDrawsTheSamePicture) {
 TEST(Picture, WhatIsShelvedIsNotReadiedYetDrawsWhenSwitchedOn) {
     const MeshPtr floor = Quad({60, 60}).Turn(90, kRight).ToMesh();
     const auto painted = [](Color colour) {
-        return MakeMaterial({.texture = GenerateTexture(4, 4, [=](Vec2) { return colour; }),
-                             .shading = Shading::unlit});
+        return MakeMaterial(
+            {.texture = GenerateTexture(4, 4, [=](Vec2) { return colour; }), .shading = Shading::unlit});
     };
     const MaterialPtr green = painted(Rgb(0x00c800)), red = painted(Rgb(0xc80000));
     Engine app{{.width = 320, .height = 180}};
@@ -94,7 +94,8 @@ TEST(Picture, WhatIsShelvedIsNotReadiedYetDrawsWhenSwitchedOn) {
         scene.Create("camera", {0, 25, -30}, LookRotation({0, -20, 30})).Add<Camera>();
         scene.Create("floor").Add<MeshRenderer>(floor, green).castsShadow = false;
         locked = &scene.Create("locked");
-        locked->AddChild("board", {0, 0.5f, 0}).Add<MeshRenderer>(Quad({20, 20}).Turn(90, kRight).ToMesh(), red);
+        locked->AddChild("board", {0, 0.5f, 0})
+            .Add<MeshRenderer>(Quad({20, 20}).Turn(90, kRight).ToMesh(), red);
         locked->Shelve();
     });
     app.scene.LoadNow(0);
