@@ -221,6 +221,9 @@ export class Game {
     await this.seen('advertSkip', 30);
     await this.tap('advertSkip');
     await this.until('scene', '==', 2, 30);
+    // The court is loaded a frame before its objects' first steps run (the streak is set in them): a slow
+    // engine can be read in between.
+    await this.wait(1 / 60);
   }
 
   /** Skips a first launch's tutorial, and waits for the start button. */
