@@ -1,5 +1,6 @@
 // The browser takes the drawing context away, as a phone does under memory pressure, and gives it back: the
-// court is drawn again and the game goes on.
+// court is drawn again and the game goes on. Kept away for long, the page says so.
+import assert from 'node:assert/strict';
 import {inEachEngine} from './play.mjs';
 
 /**
@@ -53,5 +54,22 @@ inEachEngine('a lost drawing context is given back and the court is drawn again'
 
   await game.runAndJump();
   await game.until('hang', '!=', 'none', 10);
+  await game.expectNoErrors();
+});
+
+inEachEngine('a drawing context kept away is told until it is given back', {timeout: 120_000}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  const told = () => game.evaluate(() => !document.getElementById('lost').hidden);
+  await loseContext(game, 'loseContext');
+  await game.wait(1);
+  assert.equal(await told(), false, 'a short loss is not told');
+  await game.wait(2);
+  assert.equal(await told(), true, 'a loss of 3 s is told');
+  const frames = Number(await game.value('frames'));
+  await loseContext(game, 'restoreContext');
+  await game.wait(1);
+  assert.equal(await told(), false, 'the notice goes once the context is back');
+  assert.ok(Number(await game.value('frames')) > frames, 'the game goes on');
   await game.expectNoErrors();
 });

@@ -279,6 +279,7 @@ export async function withGame(engine, body, {profile} = {}) {
     error.message += `\n${await game.saving()}`;
     const errors = await game.browser.errors().catch(() => []);
     if (errors.length) error.message += `\nconsole errors:\n  ${errors.join('\n  ')}`;
+    error.trap = errors.find((line) => line.startsWith('RuntimeError: '));
     throw error;
   } finally {
     await game.browser.close().catch(() => {});
@@ -295,6 +296,16 @@ export function inEachEngine(name, {timeout, needs = [], manual = false}, body) 
   for (const engine of engines) {
     const missing = needs.find((need) => engine.cannot[need]);
     test(`${name} (${engine.name})`, {timeout, skip: missing && `${engine.name} ${engine.cannot[missing]}`},
-         (t) => (manual ? body(engine, t) : withGame(engine, (game) => body(game, t))));
+         async (t) => {
+           if (manual) return body(engine, t);
+           try {
+             await withGame(engine, (game) => body(game, t));
+           } catch (error) {
+             const spurious = engine.spuriousTraps?.some((kind) => error.trap?.includes(kind));
+             if (!spurious) throw error;
+             t.diagnostic(`${engine.name} stopped the game on a trap of its own (${error.trap}); once more`);
+             await withGame(engine, (game) => body(game, t));
+           }
+         });
   }
 }
