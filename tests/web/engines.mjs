@@ -28,11 +28,11 @@ export const allEngines = [
       // Its driver gives the page a right button's release as the left's: the second finger could not be lifted.
       twoFingers: 'cannot lift a second finger',
     },
-    // Rarely (about once in a hundred launches), it stops the game's code on a trap in the physics' solver that the
-    // code cannot reach: "Unreachable code should not be executed" in a function that holds no such instruction,
-    // nor does any function it calls directly; once "Out of bounds memory access". A test that ends on one of these
-    // runs once more, and says so. The same tests run in Chromium and Firefox with no second try, so a fault of the
-    // game's own still fails there.
+    // Rarely (twice in some 550 launches here), it stops the game's code on a trap that the code cannot reach:
+    // "Unreachable code should not be executed" in the physics' solver, in a function that holds no such
+    // instruction, nor does any function it calls directly; once "Out of bounds memory access", where the place was
+    // not kept. A test that ends on one of these runs once more, and says so. The same tests run in Chromium and
+    // Firefox with no second try, so a fault of the game's own still fails there.
     spuriousTraps: ['Unreachable code should not be executed', 'Out of bounds memory access'],
   },
 ];
