@@ -290,12 +290,15 @@ export async function withGame(engine, body, {profile} = {}) {
 /**
  * One test for each engine: `body(game, t)` with a fresh phone of that engine (t is node's test context), or
  * with `manual`, `body(engine, t)` for a test that launches its phones itself. `needs` names what the test cannot go without (a key of an
- * engine's `cannot`); an engine that cannot do it skips the test and says why.
+ * engine's `cannot`); an engine that cannot do it skips the test and says why. In an engine with `spuriousTraps`,
+ * a test that ends on one of those traps runs once more, and says so; it has twice the time for that.
  */
 export function inEachEngine(name, {timeout, needs = [], manual = false}, body) {
   for (const engine of engines) {
     const missing = needs.find((need) => engine.cannot[need]);
-    test(`${name} (${engine.name})`, {timeout, skip: missing && `${engine.name} ${engine.cannot[missing]}`},
+    // An engine that may be given a second try has the time for it.
+    const time = timeout && engine.spuriousTraps && !manual ? 2 * timeout : timeout;
+    test(`${name} (${engine.name})`, {timeout: time, skip: missing && `${engine.name} ${engine.cannot[missing]}`},
          async (t) => {
            if (manual) return body(engine, t);
            try {
