@@ -28,7 +28,7 @@ export const allEngines = [
       // Its driver gives the page a right button's release as the left's: the second finger could not be lifted.
       twoFingers: 'cannot lift a second finger',
     },
-    // Rarely (twice in some 550 launches here), it stops the game's code on a trap that the code cannot reach:
+    // Rarely (twice in some 600 launches here), it stops the game's code on a trap that the code cannot reach:
     // "Unreachable code should not be executed" in the physics' solver, in a function that holds no such
     // instruction, nor does any function it calls directly; once "Out of bounds memory access", where the place was
     // not kept. A test that ends on one of these runs once more, and says so. The same tests run in Chromium and
