@@ -154,11 +154,8 @@
     }
   });
 
-  // The game's code, by this build's name. A download that fails is told on the script element alone.
-  const game = document.createElement('script');
-  game.src = files['rimshot.js'];
-  // The game gives back to the card all that it held once the browser restores a lost context; a browser that
-  // takes long, or never restores it, would leave a black screen with the game playing on beneath it.
+  // Once the browser restores a lost context, the game makes again all that the card held. A browser that takes
+  // long, or never gives it back, would leave a black screen with the game playing on beneath it.
   const lost = document.getElementById('lost');
   let lostFor = null;
   canvas.addEventListener('webglcontextlost', () => {
@@ -170,6 +167,9 @@
     lost.hidden = true;
   });
 
+  // The game's code, by this build's name. A download that fails is told on the script element alone.
+  const game = document.createElement('script');
+  game.src = files['rimshot.js'];
   game.async = true;
   game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then reload'));
   document.body.appendChild(game);
