@@ -1,21 +1,26 @@
 // On a phone with a notch, held in landscape: every control, the HUD and the hints keep inside the safe area
-// that the page's style sheets report, while the court and the backdrops still fill the screen. The insets are
-// Chromium's, by its DevTools protocol.
+// that the page's style sheets report, while the court and the backdrops still fill the screen; so does the
+// failure screen's button. The insets are Chromium's, by its DevTools protocol.
 import assert from 'node:assert/strict';
 import {inEachEngine} from './play.mjs';
 
 const notched = {width: 932, height: 430};
 const insets = {left: 59, top: 0, right: 59, bottom: 21};
 
+const safe = [insets.left, insets.top, notched.width - insets.right, notched.height - insets.bottom];
+
+function expectBoundsInside(name, bounds, when) {
+  const [left, top, right, bottom] = bounds;
+  const inside = left >= safe[0] - 0.5 && top >= safe[1] - 0.5 && right <= safe[2] + 0.5 && bottom <= safe[3] + 0.5;
+  assert.ok(inside, `${name} takes ${bounds.map(Math.round)}, outside the safe area ${safe} ${when}`);
+}
+
 async function expectInside(game, landmarks, when) {
-  const safe = [insets.left, insets.top, notched.width - insets.right, notched.height - insets.bottom];
   for (const name of landmarks) {
     await game.seen(name);
     const bounds = await game.evaluate((landmark) => window.rimshot.bounds(landmark), name);
     assert.ok(bounds, `${name} is not part of the UI ${when}`);
-    const [left, top, right, bottom] = bounds;
-    const inside = left >= safe[0] - 0.5 && top >= safe[1] - 0.5 && right <= safe[2] + 0.5 && bottom <= safe[3] + 0.5;
-    assert.ok(inside, `${name} takes ${bounds.map(Math.round)}, outside the safe area ${safe} ${when}`);
+    expectBoundsInside(name, bounds, when);
   }
 }
 
@@ -54,4 +59,14 @@ inEachEngine('a notched phone keeps every control inside its safe area', {timeou
                             'cameraMenu', 'helpButton', 'restartButton', 'scoreboard'], 'in the replay');
   await game.shot('notch-replay');
   await game.expectNoErrors();
+
+  // A trap of the game's code, and the failure screen's way back.
+  await game.evaluate(() => requestAnimationFrame(() => Module._free(-16)));
+  await game.waitFor(() => !document.getElementById('failure').hidden, null, 10, 'the failure screen did not show');
+  const again = await game.evaluate(() => {
+    const box = document.getElementById('again').getBoundingClientRect();
+    return [box.left, box.top, box.right, box.bottom];
+  });
+  expectBoundsInside('Play again', again, 'on the failure screen');
+  await game.shot('notch-failure');
 });

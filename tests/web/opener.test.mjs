@@ -1,6 +1,7 @@
 // The page's opener (src/engine/services/web/opener.js) with a stand-in for the browser's window and the
 // game's files: web addresses open in a tab that has no opener, a file of the game's opens from a blob: copy,
-// and any other scheme opens nothing. No browser: it runs in node, for every engine alike.
+// and any other scheme opens nothing; the page's own video opens in the same kind of tab. No browser: it runs in
+// node, for every engine alike.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
@@ -36,7 +37,9 @@ function opener({blocked = false} = {}) {
     },
   };
   vm.runInNewContext(readFileSync(path.join(root, 'src/engine/services/web/opener.js'), 'utf8'), sandbox);
-  return {open: library.rimshot_open_address, tabs};
+  // As the link names a `$` entry of the library for the functions that list it.
+  sandbox.RimshotOpener = library.$RimshotOpener;
+  return {open: library.rimshot_open_address, tab: library.$RimshotOpener.tab, tabs};
 }
 
 const cases = [
@@ -66,4 +69,12 @@ for (const [address, answer, goes] of cases) {
 
 test('a tab that the browser refuses is told', () => {
   assert.equal(opener({blocked: true}).open('https://example.org/'), 2);
+});
+
+test('the page\'s own video opens in a tab with no opener, and a refused one is told', () => {
+  const {tab, tabs} = opener();
+  assert.equal(tab('blob:https://site/video'), true);
+  assert.deepEqual(tabs.map(({target, opener, location}) => [target, opener, location.href]),
+                   [['_blank', null, 'blob:https://site/video']]);
+  assert.equal(opener({blocked: true}).tab('blob:https://site/video'), false);
 });

@@ -1,7 +1,9 @@
 // The page's own faults, around the game rather than in it: the game's code that traps after the first frame
 // or never downloads, a song that fails to come, and full screen that the player leaves. Chromium: routes and
-// init scripts are Playwright's; the full-screen test needs an engine that grants full screen headless.
+// init scripts are Playwright's; the full-screen test needs an engine that grants full screen headless. The
+// failure screen's button plays in every engine.
 import assert from 'node:assert/strict';
+import {phone} from './phone.mjs';
 import {inEachEngine, pause, share} from './play.mjs';
 
 const failureShown = (page) => page.evaluate(() => !document.getElementById('failure').hidden &&
@@ -39,6 +41,43 @@ inEachEngine('a trap after the first frame shows the failure screen and stops th
   const frames = await game.value('frames');
   await pause(1);
   assert.equal(await game.value('frames'), frames, 'the game runs no frames after the trap');
+});
+
+inEachEngine('the failure screen\'s button loads the game again, with what is stored kept',
+             {timeout: 120_000}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  await game.expect('slot.4', '==', 1);
+  await game.waitFor(() => window.rimshot.unsaved === 0, null, 10, 'the store did not confirm the saved values');
+
+  await game.evaluate(() => {
+    window.beforeTheFault = true;
+    requestAnimationFrame(() => Module._free(-16));
+  });
+  await game.waitFor(() => !document.getElementById('failure').hidden, null, 10, 'the failure screen did not show');
+  const reason = await game.evaluate(() => document.getElementById('reason').textContent);
+  assert.match(reason, /Play again/);
+  assert.doesNotMatch(reason, /reload/i);
+  // Big enough for a finger, and inside the screen.
+  const [left, top, right, bottom] = await game.evaluate(() => {
+    const box = document.getElementById('again').getBoundingClientRect();
+    return [box.left, box.top, box.right, box.bottom];
+  });
+  assert.ok(right - left >= 44 && bottom - top >= 44, `the button is ${right - left}x${bottom - top} CSS px`);
+  assert.ok(left >= 0 && top >= 0 && right <= phone.width && bottom <= phone.height, `the button is at ${left},${top}`);
+  await game.shot('failure');
+
+  await game.touch.press(0, [(left + right) / 2, (top + bottom) / 2]);
+  await pause(0.1);
+  await game.touch.lift(0);
+  await game.waitFor(() => window.beforeTheFault === undefined && window.rimshot && window.rimshot.ready, null, 60,
+                     'the button did not load the game to its first frame');
+  assert.equal(await game.evaluate(() => document.getElementById('failure').hidden), true);
+  await game.toCourt();
+  await game.seen('startButton');
+  await game.expect('slot.4', '==', 1);
+  await game.expect('tutorial', '==', 0);
 });
 
 inEachEngine('a failed download of the game\'s code shows why',

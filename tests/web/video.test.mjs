@@ -59,7 +59,14 @@ inEachEngine('a video waits while the page is turned, and what the browser refus
   await page.addInitScript(() => {
     navigator.canShare = () => true;
     navigator.share = () => Promise.reject(new DOMException('The share came too long after the tap', 'NotAllowedError'));
-    window.open = () => null;
+    // The first tab is refused, as one asked for too long after the tap.
+    const open = window.open;
+    let refused = false;
+    window.open = function (...options) {
+      if (refused) return open.apply(this, options);
+      refused = true;
+      return null;
+    };
   });
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
@@ -87,6 +94,15 @@ inEachEngine('a video waits while the page is turned, and what the browser refus
   await game.poll(async () => downloads.length === 2, () => 'the refused tab downloaded nothing', 5);
   await game.until('shown.videoSaved', '==', 1, 3);
   assert.match(downloads[1].suggestedFilename(), /^Rimshot .*\.webm$/);
+  // Let through, the tab plays the video so far, and has no way back to the game's.
+  const tabbed = game.context.waitForEvent('page', {timeout: 10_000});
+  await game.tap('videoButton');
+  await game.tap('videoEdit');
+  const tab = await tabbed;
+  await tab.waitForURL(/^blob:/, {timeout: 10_000});
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  assert.ok(tab.url().startsWith('blob:' + new URL(game.url).origin), tab.url());
+  await tab.close();
 
   await game.tap('videoButton');
   await game.tap('videoStop');

@@ -8,16 +8,27 @@
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
   const failure = document.getElementById('failure');
+  const again = document.getElementById('again');
   // This build's file for each name that the game asks for ("rimshot.wasm" is "rimshot.<hash>.wasm").
   const files = JSON.parse(document.getElementById('files').textContent);
   let ready = false;
   let failed = false;
 
+  // The failure screen's button loads the game again, as a reload does; what is stored is kept. A page opened
+  // from the home screen has no reload of its own. The page refuses a touch's default, and with it the click
+  // that would follow, so a finger is heard on its own.
+  const loadAgain = (event) => {
+    event.preventDefault();
+    location.reload();
+  };
+  again.addEventListener('click', loadAgain);
+  again.addEventListener('touchend', loadAgain);
+
   // The game cannot go on: the failure screen, and nothing more from the game, seen or heard.
   function fail(reason) {
     if (failed) return;
     failed = true;
-    document.getElementById('reason').textContent = reason;
+    document.getElementById('reason').textContent = reason.charAt(0).toUpperCase() + reason.slice(1);
     loading.classList.add('done');
     failure.hidden = false;
     try {
@@ -150,7 +161,8 @@
     else if (stopsTheGame(event.error)) {
       // For the bug report: where it stopped, by function number (build-web/game/rimshot.js.symbols names them).
       console.error('The game stopped on a fault: ' + (event.error.stack || event.error));
-      fail('the game stopped on a fault (' + (event.error.message || 'an exception') + '); reload to play on');
+      fail('the game stopped on a fault (' + (event.error.message || 'an exception') +
+           '). Play again loads it once more, with your progress kept.');
     }
   });
 
@@ -171,7 +183,7 @@
   const game = document.createElement('script');
   game.src = files['rimshot.js'];
   game.async = true;
-  game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then reload'));
+  game.addEventListener('error', () => fail('the game could not be downloaded: check the connection, then tap Play again'));
   document.body.appendChild(game);
 
   // No gesture of the browser's starts on the page; the game gets every touch. A touchcancel cannot be refused.

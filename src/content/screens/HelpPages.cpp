@@ -1,6 +1,9 @@
 #include "content/screens/HelpPages.h"
 
+#include <fmt/core.h>
+
 #include "content/screens/Vignettes.h"
+#include "engine/services/VideoCapture.h"
 #include "game/frontend/HelpScreens.h"
 
 namespace content {
@@ -13,7 +16,7 @@ using namespace vignettes;
 struct Tip {
     Vignette picture;
     const char* heading;
-    const char* text;
+    const char* text;  ///< `{videos}` is where the platform's videos go.
 };
 
 struct Page {
@@ -36,7 +39,7 @@ constexpr std::array<Page, HelpScreens::kPageCount> kPages{{
         "Tap Replay at any time in a run, or wait for it after the ball goes off."},
        {Scrub, "FIND THE MOMENT",
         "Drag the knob, or hold the picture and slide to creep along. Speed has slow motion."},
-       {Video, "KEEP IT", "Tap Video to record the replay, with its sound, into your videos folder."}}},
+       {Video, "KEEP IT", "Tap Video to record the replay, with its sound, {videos}."}}},
      "Hold the left button and drag, on the knob or on the picture."},
     {"DIRECT THE CAMERA",
      {{{Cameras, "PICK AN ANGLE",
@@ -74,7 +77,8 @@ void AddTip(Object& page, const Tip& tip, int column) {
     AddVignette(page, {kTop, {x, -96}, kSize}, tip.picture);
     AddLabel(page, tip.heading, {kTop, {x, -322}, {kSize.x, 32}}, kButtonTextSize, kGold, Align::left);
     AddGroup(page, "Text", {kTop, {x, -358}, {kSize.x, 144}})
-        .Add<UiText>(tip.text, TextStyle{Font::body, kBodySize, Align::left}, UiText::Vertical::top);
+        .Add<UiText>(fmt::format(fmt::runtime(tip.text), fmt::arg("videos", VideoCapture::Destination())),
+                     TextStyle{Font::body, kBodySize, Align::left}, UiText::Vertical::top);
 }
 
 }  // namespace

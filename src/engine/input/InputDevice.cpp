@@ -37,12 +37,21 @@ void InputDevice::Key(char key, bool down) {
 }
 
 void InputDevice::LiftAll() {
+    LiftEverything(Change::Kind::liftAll);
+}
+
+void InputDevice::DropAll() {
+    LiftEverything(Change::Kind::dropAll);
+}
+
+void InputDevice::LiftEverything(Change::Kind kind) {
     // What came since a lift that no frame has taken yet is undone by this one before anything sees it, so a
     // window that lifts on every call of a stretch that runs no frame queues one change, not one a call.
-    const auto lift = std::find_if(queue_.rbegin(), queue_.rend(),
-                                   [](const Change& change) { return change.kind == Change::Kind::liftAll; });
+    const auto lift = std::find_if(queue_.rbegin(), queue_.rend(), [](const Change& change) {
+        return change.kind == Change::Kind::liftAll || change.kind == Change::Kind::dropAll;
+    });
     if (lift != queue_.rend()) queue_.erase(std::prev(lift.base()), queue_.end());
-    queue_.push_back({Change::Kind::liftAll});
+    queue_.push_back({kind});
 }
 
 void InputDevice::BeginFrame() {
@@ -68,7 +77,8 @@ void InputDevice::BeginFrame() {
             break;
         }
 
-        if (change.kind == Change::Kind::fingerCancel) cancelled |= contacts_.Held() & ~after.Held();
+        if (change.kind == Change::Kind::fingerCancel || change.kind == Change::Kind::dropAll)
+            cancelled |= contacts_.Held() & ~after.Held();
         const Contacts before = std::exchange(contacts_, std::move(after));
         MovePointer(change, before, (heldBefore & ~contacts_.Held()).any());
         NotePointing(change);
@@ -122,7 +132,8 @@ void InputDevice::NotePointing(const Change& change) {
         case Change::Kind::mouseMove:
         case Change::Kind::mouseButton: state_.pointing = Pointing::mouse; break;
         case Change::Kind::key:
-        case Change::Kind::liftAll: break;
+        case Change::Kind::liftAll:
+        case Change::Kind::dropAll: break;
     }
 }
 
@@ -153,7 +164,8 @@ void InputDevice::Contacts::Apply(const Change& change) {
         case Change::Kind::mouseMove: break;
         case Change::Kind::mouseButton: mouse[index] = change.down; break;
         case Change::Kind::key: keys[index] = change.down; break;
-        case Change::Kind::liftAll: *this = {}; break;
+        case Change::Kind::liftAll:
+        case Change::Kind::dropAll: *this = {}; break;
     }
 }
 

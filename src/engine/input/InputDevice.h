@@ -45,6 +45,9 @@ public:
     void Key(char key, bool down);
     /// Lifts every finger, button and key, as when the window loses focus.
     void LiftAll();
+    /// Takes every finger, button and key away, as `FingerCancel` takes a finger: for a stretch that runs no
+    /// frame (a page held in portrait, or hidden), after which nothing acts on what was held through it.
+    void DropAll();
 
     /// Takes the queued events up to the first that would undo a press or release of this frame, so that a
     /// tap shorter than a frame is still seen.
@@ -67,7 +70,8 @@ private:
             mouseMove,
             mouseButton,
             key,
-            liftAll
+            liftAll,
+            dropAll
         };
 
         Kind kind;
@@ -86,6 +90,8 @@ private:
         Vec2 MeanFinger() const;
     };
 
+    /// Queues `kind`, a lift or a drop of everything, in place of an earlier one that no frame has taken yet.
+    void LiftEverything(Change::Kind kind);
     void MovePointer(const Change& change, const Contacts& before, bool released);
     void NotePointing(const Change& change);
     static bool Travels(const Change& change) {

@@ -13,6 +13,9 @@ struct ColliderEntry;
 ///
 /// A trigger meets solids and other triggers when either side has a body, their bodies differ and their
 /// layers meet. Contacts and triggers are told to the collider's object and to its body's object.
+///
+/// It lives in its load's physics world, which the next load frees, so an object kept across loads cannot
+/// carry one.
 class Collider : public Component {
 public:
     float friction = 0.6f;  ///< A contact takes the mean of its two sides.
@@ -30,6 +33,7 @@ public:
     Bounds WorldBounds() const { return WorldVolume().WorldBounds(); }
 
     void OnEnable() override;
+    std::string_view LoadsPart() const override { return "physics world"; }
 
 protected:
     explicit Collider(Vec3 center) : center_(center) {}

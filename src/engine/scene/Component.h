@@ -67,6 +67,9 @@ public:
     /// What is wrong with the first field that indexes a table it is outside of, or with the first table that
     /// is too short, or nothing. Written by `CHECKED_INDICES`; asked only once the references are set.
     virtual std::string BadIndex() const { return {}; }
+    /// What of its load's the component lives in, which the next load frees (a collider's physics world), or
+    /// nothing. An object that loads keep cannot carry such a component: the next load stops, naming it.
+    virtual std::string_view LoadsPart() const { return {}; }
 
 protected:
     /// The name, out of the comma-separated `names`, of the first flag in `set` that is false.

@@ -17,6 +17,14 @@ std::string ClassName(const Component& component) {
     return name ? name.get() : mangled;
 }
 
+/// A kept component that lives in what the load frees would go on pointing into it.
+void CheckKept(const Component& component, bool kept) {
+    const std::string_view part = component.LoadsPart();
+    if (!kept || part.empty() || component.IsDestroyed()) return;
+    throw SceneError(fmt::format("{} on \"{}\" cannot be kept across loads: it lives in its load's {}",
+                                 ClassName(component), component.Owner().name, part));
+}
+
 void CheckWiring(const Component& component) {
     if (!component.IsEnabled()) return;
     const std::string_view missing = component.MissingReference();
@@ -43,6 +51,7 @@ void Scene::Define(int buildIndex, SceneBuilder builder) {
 void Scene::LoadNow(int buildIndex) {
     const auto builder = builders_.find(buildIndex);
     if (builder == builders_.end()) throw SceneError(fmt::format("there is no scene {}", buildIndex));
+    for (const auto& component : components_) CheckKept(*component, component->Owner().IsKept());
     Unload(true);
     requested_.reset();
     buildIndex_ = buildIndex;

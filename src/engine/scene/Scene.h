@@ -21,8 +21,8 @@ public:
     virtual ~SceneSystem() = default;
 };
 
-/// A scene could not be loaded: it does not exist, a required reference is unset, or an index is outside its
-/// table.
+/// A scene could not be loaded: it does not exist, a required reference is unset, an index is outside its
+/// table, or a kept object carries what the load frees (`Component::LoadsPart`).
 class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

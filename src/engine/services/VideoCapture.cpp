@@ -22,6 +22,10 @@ bool VideoCapture::IsRecordingSupported() const {
     return VideoRecording::IsRecordingSupported(folder_);
 }
 
+std::string_view VideoCapture::Destination() {
+    return VideoRecording::Destination();
+}
+
 void VideoCapture::StartRecording() {
     if (!IsSupported() || IsRecording()) return;
     try {

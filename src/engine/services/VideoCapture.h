@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/platform/ScreenPixels.h"
@@ -63,6 +64,9 @@ public:
     /// Opens its folder, or in a browser the system's share sheet for it. Stops a recording like
     /// `OpenLastRecording`.
     void ShowSharing();
+    /// Where this platform's videos go, as the words that end a sentence for the player: "into your videos
+    /// folder", or in a browser "ready to share or download".
+    static std::string_view Destination();
 
     /// Only remembered: the mix already has the video's sample rate.
     void SetAudioResamplingQuality(int quality) { resamplingQuality_ = quality; }

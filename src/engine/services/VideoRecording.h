@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/ScreenPixels.h"
 
@@ -28,6 +29,8 @@ public:
     /// the file goes elsewhere, `told` gets a sentence that says so.
     static void Open(const std::string& name, std::function<void(const std::string&)> told);
     static void Share(const std::string& name, std::function<void(const std::string&)> told);
+    /// Where a video goes for the player, as the words that end a sentence: "into your videos folder".
+    static std::string_view Destination();
 
     virtual ~VideoRecording() = default;
 

@@ -126,12 +126,14 @@ TEST_F(InputTest, AFingerTheSystemTookAwayIsGoneWithoutARelease) {
     EXPECT_TRUE(Fire1Released() && !Cancelled(0));
 }
 
-// As a page held in portrait lifts everything on each of the browser's frames and runs no frame of the game.
-TEST_F(InputTest, AStretchWithNoFrameKeepsOneLiftHoweverLongItLasts) {
+// As a page held in portrait drops everything on each of the browser's frames and runs no frame of the game:
+// the finger held through it, lifted once the game goes on, releases nothing (a charged jump does not go
+// off).
+TEST_F(InputTest, AStretchWithNoFrameKeepsOneDropHoweverLongItLasts) {
     device.FingerDown(1, {10, 10});
     RunFrames();
     for (int call = 0; call < 10000; ++call) {
-        device.LiftAll();
+        device.DropAll();
         if (call % 100 == 0) {
             device.FingerDown(2, {20, 20});
             device.FingerUp(2);
@@ -139,9 +141,17 @@ TEST_F(InputTest, AStretchWithNoFrameKeepsOneLiftHoweverLongItLasts) {
     }
     EXPECT_EQ(device.Queued(), 1u);
     RunFrames();
-    EXPECT_TRUE(Released(0));
+    EXPECT_TRUE(Cancelled(0) && !Released(0) && !Fire1Released());
+    device.FingerMove(1, {30, 30});
+    device.FingerUp(1);
     RunFrames();
-    EXPECT_FALSE(Held(0) || Pressed(0));
+    EXPECT_FALSE(Held(0) || Pressed(0) || Released(0) || Cancelled(0));
+
+    device.FingerDown(3, {10, 10});
+    RunFrames();
+    device.FingerUp(3);
+    RunFrames();
+    EXPECT_TRUE(Fire1Released());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PhysicsTest.h"
 
 using namespace engine;
@@ -24,6 +26,26 @@ TEST_F(QueryTest, ARaySeesThisFramesPosesAndNamesTheBody) {
     EXPECT_EQ(Raycast(down, 1000)->object->name, "floor");
     skull.SetEnabled(false);
     EXPECT_TRUE(OverlapSphere({30, 25, 0}, 4.1f).empty());
+}
+
+// The load frees the physics world that holds the collider's entry, which the collider would go on pointing
+// into: enabled again, it would write through freed memory.
+TEST_F(QueryTest, AColliderUnderAKeptObjectStopsTheNextLoad) {
+    Object& kept = scene.Create("music", {0, 50, 0});
+    kept.KeepAcrossLoads();
+    Collider& speaker = kept.AddChild("speaker").Add<SphereCollider>(1.0f);
+    RunFrames();
+    EXPECT_EQ(OverlapSphere({0, 50, 0}, 2), std::vector<Collider*>{&speaker});
+
+    scene.Reload();
+    const auto nextLoad = [&] {
+        RunFrames();
+        speaker.SetEnabled(false);
+        speaker.SetEnabled(true);
+        RunFrames();
+    };
+    EXPECT_THAT(nextLoad, testing::ThrowsMessage<SceneError>(testing::HasSubstr(
+                              "SphereCollider on \"speaker\" cannot be kept across loads")));
 }
 
 TEST(VolumeTest, RaysEnterAtTheSurfaceAndNeverFromInside) {

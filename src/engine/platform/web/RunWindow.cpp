@@ -27,8 +27,9 @@ void Engine::RunWindow() {
                 if (!minimised) engine.capture.Hold(false);
             }
             if (away) {
-                // Nothing is held when the game goes on.
-                engine.input.LiftAll();
+                // Nothing is held when the game goes on, and nothing acts on what was: a finger held through
+                // a turn to portrait and back is dropped, as a touch that the system cancels.
+                engine.input.DropAll();
                 engine.PauseFrames();
                 return;
             }

@@ -141,4 +141,8 @@ void VideoRecording::Share(const std::string& name, std::function<void(const std
     OpenAddress(fs::path(name).parent_path());
 }
 
+std::string_view VideoRecording::Destination() {
+    return "into your videos folder";
+}
+
 }  // namespace engine

@@ -139,4 +139,9 @@ void VideoRecording::Share(const std::string&, std::function<void(const std::str
     rimshot_capture_share();
 }
 
+// The page keeps the video: Share hands it to the share sheet, or downloads it.
+std::string_view VideoRecording::Destination() {
+    return "ready to share or download";
+}
+
 }  // namespace engine

@@ -257,12 +257,13 @@ mergeInto(LibraryManager.library, {
     RimshotCapture.toldArgument = argument;
   },
 
-  // Opens the recording so far in a new tab; where the browser opens none, it is downloaded.
-  rimshot_capture_open__deps: ['$RimshotCapture'],
+  // Opens the recording so far in a new tab, through the page's opener; where the browser opens none, it is
+  // downloaded.
+  rimshot_capture_open__deps: ['$RimshotCapture', '$RimshotOpener'],
   rimshot_capture_open: function() {
     var self = RimshotCapture;
     self.withVideo(function(video, address) {
-      if (window.open(address, '_blank')) return;
+      if (RimshotOpener.tab(address)) return;
       self.download(video, address);
       self.tell('The browser opened no tab for the video, so it was downloaded.');
     });
