@@ -141,9 +141,14 @@ inEachEngine('an update leaves the open page its own build\'s files, and the nex
     await page.waitForFunction(songsCame, null, {timeout: 120_000, polling: 500});
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60_000});
     await game.load();  // now from the worker
+    // The worker took the files that the page had downloaded from the browser's own cache.
+    const songs = Object.entries(table(site)).filter(([name]) => name.startsWith('songs/')).map(([, file]) => file);
+    for (const file of [...songs, table(site)['sounds.pack'], table(site)['rimshot.wasm']])
+      assert.equal(served.asked.filter((asked) => asked === file).length, 1, `${file} was downloaded more than once`);
 
     // The server now holds the next build alone. A load in another tab finds its worker, which takes over.
     served.folder = next.folder;
+    served.asked = [];
     const other = await context.newPage();
     await other.goto(served.url, {waitUntil: 'domcontentloaded'});
     await waitFor(() => page.evaluate(async (build) => {
@@ -151,6 +156,8 @@ inEachEngine('an update leaves the open page its own build\'s files, and the nex
       return registration.active && !registration.installing && !registration.waiting &&
              (await caches.keys()).includes('rimshot-build-' + build);
     }, next.build), 'the new build\'s worker did not take over', 60);
+    const shared = songs.find((file) => !(file in next.renamed));
+    assert.ok(!served.asked.includes(shared), `${shared}, which both builds have, was downloaded again`);
     await other.reload({waitUntil: 'domcontentloaded'});
     const nextTable = await other.evaluate(() => JSON.parse(document.getElementById('files').textContent));
     assert.equal(nextTable['sounds.pack'], next.renamed[table(site)['sounds.pack']], 'the next load is the new build');
