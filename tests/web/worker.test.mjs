@@ -1,8 +1,9 @@
 // The service worker (src/app/web/sw.js) across two builds, in node with stand-ins for the browser's caches, its
 // pages and the network: each build's files and songs are kept under its own name and served first from there,
 // also with no network; the next build takes over for the next load while an open page of the last one still
-// gets its own files, whose cache goes with the last such page; the songs that both share are not downloaded
-// again; a song that cannot be kept still reaches the page. No browser: for every engine alike.
+// gets its own files, whose cache goes with the last such page (and not while the next worker fills its own);
+// the songs that both share are not downloaded again; a song that cannot be kept still reaches the page. No
+// browser: for every engine alike.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
