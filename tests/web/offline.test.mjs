@@ -206,33 +206,41 @@ async function withServed(engine, refuse, body) {
   }
 }
 
-inEachEngine('a worker that cannot keep the build keeps no song from coming',
-             {timeout: 120_000, needs: ['devtools'], manual: true}, (engine) =>
-  withServed(engine, (file) => (file === 'icons/rimshot-512.png' ? 404 : 0), async (game, served) => {
+/** The network off and on again, as the DevTools protocol emulates it: the page hears 'offline', then 'online'. */
+async function offAndOn(cdp) {
+  await cdp.send('Network.enable');
+  for (const offline of [true, false])
+    await cdp.send('Network.emulateNetworkConditions', {offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+}
+
+inEachEngine('a worker that cannot keep the build keeps no song from coming, and is asked for again',
+             {timeout: 120_000, needs: ['devtools'], manual: true}, (engine) => {
+  let refuse = true;
+  return withServed(engine, (file) => (file === 'icons/rimshot-512.png' && refuse ? 404 : 0), async (game, served) => {
     await game.load();
     await game.page.waitForFunction(songsCame, null, {timeout: 60_000, polling: 250});
-    assert.ok(served.asked.includes('icons/rimshot-512.png'), 'the worker was registered');
+    await waitFor(() => served.asked.slice(served.asked.indexOf('sw.js')).includes('icons/rimshot-512.png'),
+                  'the worker did not ask for the build', 30);
     await waitFor(() => game.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return !registration || !(registration.installing || registration.waiting || registration.active);
     }), 'the worker was still there', 30);
     assert.equal(await game.evaluate(() => navigator.serviceWorker.controller), null);
-  }));
+    refuse = false;
+    await offAndOn(game.cdp);
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30_000});
+  });
+});
 
 inEachEngine('a registration that failed is tried again when the network comes back',
              {timeout: 120_000, needs: ['devtools'], manual: true}, (engine) => {
   let refuse = true;
   return withServed(engine, (file) => (file === 'sw.js' && refuse ? 503 : 0), async (game, served) => {
-    const {page, cdp} = game;
     await game.load();
-    await page.waitForFunction(songsCame, null, {timeout: 60_000, polling: 250});
+    await game.page.waitForFunction(songsCame, null, {timeout: 60_000, polling: 250});
     await waitFor(() => served.asked.includes('sw.js'), 'the worker was not registered', 10);
     refuse = false;
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions',
-                   {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
-    await cdp.send('Network.emulateNetworkConditions',
-                   {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30_000});
+    await offAndOn(game.cdp);
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30_000});
   });
 });
