@@ -76,20 +76,19 @@
     }
   }
 
-  // The effects first. The service worker then keeps this build's files, which the browser already holds,
-  // and the songs come through it.
-  let kept = null;
+  // The effects first, then the songs; once they have come, the service worker keeps this build's files, which
+  // the browser then holds, and the songs come through it at the next load. Nothing here waits on the worker.
   async function bringSounds() {
     if (bringing || failed) return;
     bringing = true;
     clearTimeout(retry);
     if (!arrived.has('sounds.pack')) await bring('sounds.pack', unpackSounds);
-    await (kept = kept || keepForOffline());
     Module.FS.mkdirTree(songPath);
     for (const song of songs)
       if (!arrived.has('songs/' + song))
         await bring('songs/' + song, (data) => Module.FS.writeFile(songPath + song, data));
     bringing = false;
+    keepForOffline();
     if (arrived.size < 1 + songs.length) {
       retry = setTimeout(bringSounds, retryDelay * 1000);
       retryDelay = Math.min(2 * retryDelay, 60);
@@ -104,26 +103,31 @@
     return songs.includes(song) && !arrived.has('songs/' + song);
   }
 
+  // Back online, what has not come is asked for again, and so is the worker that could not be registered.
   window.addEventListener('online', () => {
     if (ready) bringSounds();
   });
 
   // Installed on a home screen, the site plays without a network: the service worker keeps this build's files
-  // and the songs. Browsers give it only on a secure origin (https, or this machine). Resolves once the worker
-  // serves the page, so that the songs that follow are kept as they come, or when there is none.
+  // and its songs. Browsers give it only on a secure origin (https, or this machine). It is registered once in
+  // a visit, and again after a registration that failed (offline, say) or a worker that could not keep the
+  // build (a file missing, the quota), until one serves the page.
+  let registered = false;
+  let registering = false;
   async function keepForOffline() {
-    if (!('serviceWorker' in navigator)) return;
+    if (!('serviceWorker' in navigator) || registering) return;
     const workers = navigator.serviceWorker;
+    registering = true;
     try {
-      await workers.register('sw.js');
-      await workers.ready;
-      if (!workers.controller)
-        await new Promise((resolve) => {
-          workers.addEventListener('controllerchange', resolve, {once: true});
-          setTimeout(resolve, 10000);
-        });
+      const registration = registered && (await workers.getRegistration());
+      if (!registration || !(registration.installing || registration.waiting || registration.active)) {
+        await workers.register('sw.js');
+        registered = true;
+      }
     } catch (error) {
       console.log('The page is not kept for play offline: ' + error.message);
+    } finally {
+      registering = false;
     }
   }
 
