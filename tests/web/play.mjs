@@ -1,6 +1,6 @@
 // What the browser tests share, whatever the engine: waiting on the game's values in real time, places as
 // touch scripts name them, a finger's slides, the way from the advert to the court, and screenshots.
-import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
+import {appendFileSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
@@ -253,6 +253,8 @@ export class Game {
 export async function launchGame(engine, url, {profile} = {}) {
   const folder = profile ?? mkdtempSync(path.join(os.tmpdir(), 'rimshot-phone-'));
   const browser = await engine.launch({profile: folder});
+  // For a count of the launches over many runs: RIMSHOT_LAUNCHES names a file that gets the engine's name for each.
+  if (process.env.RIMSHOT_LAUNCHES) appendFileSync(process.env.RIMSHOT_LAUNCHES, engine.name + '\n');
   const game = new Game(engine, browser, url);
   const close = browser.close;
   browser.close = async () => {
