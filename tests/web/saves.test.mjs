@@ -1,5 +1,6 @@
 // The page's store: nothing that it holds is deleted, whatever the page meets on opening it; a closed
-// connection is opened again; and what only rises in play is not lowered by a second copy of the game.
+// connection is opened again; what only rises in play is not lowered by a second copy of the game; what waits as
+// the page is left is stored; and the browser is asked to keep the site's storage once there is progress.
 import assert from 'node:assert/strict';
 import {inEachEngine, pause} from './play.mjs';
 
@@ -9,8 +10,8 @@ import {inEachEngine, pause} from './play.mjs';
  */
 async function store(game, {put = {}, version} = {}) {
   // A page of the site that is not there is still of its origin, and loads no game.
-  if (!game.page.url().startsWith('http')) await game.page.goto(game.url + 'no-such-page');
-  return game.page.evaluate(async ({put, version}) => {
+  if (!game.loaded) await game.browser.goto(game.url + 'no-such-page');
+  return game.evaluate(async ({put, version}) => {
     // Past whatever the test has put in the game's way.
     const open = (window.unpatchedOpen ?? IDBFactory.prototype.open).bind(indexedDB);
     const db = await new Promise((resolve, reject) => {
@@ -198,4 +199,99 @@ inEachEngine('a second copy of the game on the store does not lower what only ri
   assert.equal(held.slot1, 99999);
   // What may fall in play is written as it is.
   assert.equal(held.slot30, 1);
+});
+
+inEachEngine('what waits as the page is left is stored, the plain values and the rising',
+             {timeout: 180_000}, async (game) => {
+  // While `holdSaves` is set, each transaction that the game makes is given up before it can do anything; the
+  // page's leaving clears it, before the store hears of it (the test's listeners come first).
+  await game.browser.addInitScript(() => {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function(...args) {
+      const made = transaction.apply(this, args);
+      if (window.holdSaves && args[1] === 'readwrite') {
+        made.commit = () => {};
+        queueMicrotask(() => made.abort());
+      }
+      return made;
+    };
+    for (const leaving of ['beforeunload', 'pagehide']) addEventListener(leaving, () => (window.holdSaves = false));
+  });
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  await game.evaluate(() => (window.holdSaves = true));
+  // A dunk gives the streak (plain: it may fall), and the best streak and the high score (rising).
+  await game.runAndJump();
+  await game.until('streak', '==', 1, 10);
+  await game.wait(0.5);
+  const best = Number(await game.value('best'));
+  assert.ok(best > 0);
+  assert.ok(await game.evaluate(() => window.rimshot.unsaved) >= 3);
+  await game.browser.goto(game.url + 'no-such-page');
+  const held = await store(game);
+  assert.equal(held.slot30, 1);
+  assert.equal(held.slot3, 1);
+  assert.ok(held.slot1 >= best, `the high score stored is ${held.slot1}, and was ${best} as the page was left`);
+});
+
+inEachEngine('a record beaten just before a reload is kept', {timeout: 180_000}, async (game) => {
+  await game.load();
+  await game.toCourt();
+  await game.skipTutorial();
+  // At the first frame that shows a record not yet given to the store, the page is loaded again.
+  await game.evaluate(() => {
+    const watch = () => {
+      const best = Number(window.rimshot.value('best'));
+      if (best <= Number(window.rimshot.value('slot.1'))) return requestAnimationFrame(watch);
+      sessionStorage.setItem('bestAsLeft', String(best));
+      window.leaving = true;
+      location.reload();
+    };
+    requestAnimationFrame(watch);
+  });
+  // The page may be gone before the jump is seen.
+  await game.runAndJump().catch(() => {});
+  const best = await game.waitFor(() => !window.leaving && window.rimshot && window.rimshot.ready &&
+                                         sessionStorage.getItem('bestAsLeft'), null, 60, 'the page was not loaded again');
+  assert.ok(Number(await game.value('slot.1')) >= Number(best),
+            `the high score stored is ${await game.value('slot.1')}, and was ${best} as the page was left`);
+});
+
+inEachEngine("the browser is asked to keep the site's storage once there is progress, and not at launch",
+             {timeout: 180_000}, async (game) => {
+  // The browser's storage manager, counting the requests (WebKitGTK has none of its own).
+  await game.browser.addInitScript(() => {
+    window.askedToKeep = 0;
+    const storage = {
+      persisted: () => Promise.resolve(sessionStorage.getItem('kept') === 'yes'),
+      persist() {
+        window.askedToKeep += 1;
+        return Promise.resolve(true);
+      },
+    };
+    Object.defineProperty(Navigator.prototype, 'storage', {get: () => storage, configurable: true});
+  });
+  const asked = () => game.evaluate(() => window.askedToKeep);
+  // Kept already, the browser is not asked again.
+  for (const kept of [false, true]) {
+    if (kept) await game.evaluate(() => sessionStorage.setItem('kept', 'yes'));
+    await game.load();
+    await game.toCourt();
+    if (!kept) await game.skipTutorial();
+    await game.seen('startButton');
+    await game.wait(1);
+    assert.equal(await asked(), 0, 'asked at launch');
+    // A dunk stores rising values several times over: the best streak, and the high score as it climbs.
+    const streak = Number(await game.value('streak'));
+    await game.runAndJump();
+    await game.until('streak', '==', streak + 1, 10);
+    await game.wait(1);
+    await game.waitFor(() => !window.rimshot.unsaved, null, 10);
+    assert.equal(await asked(), kept ? 0 : 1, `kept: ${kept}`);
+    if (!kept) {
+      await game.tap('restartButton');
+      await game.seen('startButton');
+    }
+  }
 });

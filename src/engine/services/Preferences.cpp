@@ -34,7 +34,11 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Listen() {
-    if (store_) store_->OnLeaving([this] { Save(); });
+    if (!store_) return;
+    store_->OnLeaving([this] {
+        Leaving.Raise();
+        Save();
+    });
 }
 
 int Preferences::GetInt(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/services/PreferenceStore.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ namespace engine {
 /// cannot hold reads as never written, after one error line.
 class Preferences {
 public:
+    /// Raised when the platform may end the game without warning (a page hidden or left), just before what
+    /// waits is saved: whatever holds back a value that it means to save hands it over then.
+    static inline Event<> Leaving;
+
     /// Opens or creates the platform's store in `folder`. An empty folder keeps it in memory only.
     explicit Preferences(const std::string& folder);
     /// Keeps the values in `store`, which has already read `values` from wherever it keeps them.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/VideoCapture.h"
 #include "engine/ui/UiText.h"
 #include "game/common/Entry.h"
@@ -41,6 +42,7 @@ void Score::OnEnable() {
     scoreScript = scoreScript_ref;
     MoveOnCurve::ScoreStart.Attach(this, &Score::StartScore);
     FlopCollider::FlopHits.Attach(this, &Score::FlopScore);
+    Preferences::Leaving.Attach(this, &Score::KeepHighScore);
     Log("Upload complete is not an event anymore");
     Capture().StopRecording();
     if (resetAllSlots) pPrefs->ResetAllSlots();
@@ -50,6 +52,7 @@ void Score::OnEnable() {
 void Score::OnDisable() {
     MoveOnCurve::ScoreStart.Detach(this, &Score::StartScore);
     FlopCollider::FlopHits.Detach(this, &Score::FlopScore);
+    Preferences::Leaving.Detach(this, &Score::KeepHighScore);
     Log("Upload complete is not an event anymore");
     SavePrefs();
 }
@@ -92,7 +95,8 @@ Routine Score::Scoring() {
         scoreHolder = std::nearbyint(state->maxDist * std::max(dunkStreak, 1) + scoreCalc);
         if (scoreHolder > curScore) score->SetText(Whole(scoreHolder));
         highScore = std::max(highScore, scoreHolder);
-        // A record is stored as it is beaten: a game closed on the result or the replay cannot lose it.
+        // A record is stored as it is beaten: a game closed on the result or the replay cannot lose it. What
+        // the interval holds back goes when the page is left (`Preferences::Leaving`).
         if (RealTime() - keptAt >= kHighScoreSaveInterval && KeepHighScore()) keptAt = RealTime();
 
         scoreInt = static_cast<int>(scoreHolder);

@@ -137,7 +137,8 @@ private:
     void LoadHighScore();
     void Unlock(int slot);
     void KeepBestStreak();
-    /// Stores the high score where this run has beaten the stored one. Returns whether it did.
+    /// Stores the high score where this run has beaten the stored one. Returns whether it did. Also called
+    /// as the game may be ended (`Preferences::Leaving`), for what the save's interval holds back.
     bool KeepHighScore();
     Routine ShowHighScore(Object* reminder);
     Routine ShowReminder(Object* reminder);

@@ -195,11 +195,18 @@ TEST_F(PreferencesTest, EachSaveIsOneWriteOfWhatChangedAndLeavingSavesWhatWaits)
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(writes[0], (PreferenceChanges{{"best", {5, true}}, {"cursor", {0.5, false}}}));
 
+    // What the game holds back is handed over as the game is left, and goes in the same write.
+    struct Holder {
+        Preferences& preferences;
+        void HandOver() { preferences.RaiseInt("best", 7); }
+    } holder{preferences};
     preferences.SetFloat("cursor", 0.75f);
     ASSERT_TRUE(store.leaving);
+    Preferences::Leaving.Attach(&holder, &Holder::HandOver);
     store.leaving();
+    Preferences::Leaving.Detach(&holder, &Holder::HandOver);
     ASSERT_EQ(writes.size(), 2);
-    EXPECT_EQ(writes[1], (PreferenceChanges{{"cursor", {0.75, false}}}));
+    EXPECT_EQ(writes[1], (PreferenceChanges{{"best", {7, true}}, {"cursor", {0.75, false}}}));
 }
 
 TEST_F(PreferencesTest, AfterFailedSavesTheNewestValueIsStored) {

@@ -94,6 +94,27 @@ TEST_F(ScoreTest, ARecordIsStoredAsItIsBeatenButNotInTheTutorial) {
     EXPECT_EQ(prefs.GetPref(slots::kHighScore), 1200);
 }
 
+// Beaten again within the save's interval, a record is held back until the next save; it is handed over as
+// the page is left or the game quits.
+TEST_F(ScoreTest, AHeldBackRecordIsHandedOverAsTheGameIsLeftOrQuits) {
+    StartCourt();
+    TakeOff();
+    for (const bool quit : {false, true}) {
+        RunSeconds(1);
+        score->scoreCalc += 1000;
+        RunFrames();
+        const int kept = prefs.GetPref(slots::kHighScore);
+        score->scoreCalc += 100;
+        RunFrames();
+        EXPECT_EQ(prefs.GetPref(slots::kHighScore), kept);
+        if (quit)
+            scene.Close();
+        else
+            Preferences::Leaving.Raise();
+        EXPECT_EQ(prefs.GetPref(slots::kHighScore), kept + 100) << (quit ? "quit" : "left");
+    }
+}
+
 TEST_F(ScoreTest, RotationsAndPinsEachKeepOneEntry) {
     StartCourt();
     const auto turn = [&](float& count, int trick) {

@@ -7,6 +7,12 @@
 // are not yet known to be stored wait in `pending`, newest first, and go again with each transaction until one
 // that holds them completes: a closed connection is opened again for them, and the player is told on the
 // screen when that fails too.
+//
+// A browser completes a transaction after its page has gone only when the page has nothing more to do in it:
+// puts alone, committed. A rising value is read before it is written, and a page that goes before the read is
+// answered loses that transaction, with every value in it and (in Chromium) every transaction queued after it.
+// So what waits as the page is hidden or left goes in two transactions, the plain values' first; as it is
+// left, the transactions still on their way are given up and the rising values are put without a read.
 mergeInto(LibraryManager.library, {
   $RimshotPreferences__postset: 'RimshotPreferences.load();',
   $RimshotPreferences__deps: ['$getWasmTableEntry'],
@@ -33,6 +39,12 @@ mergeInto(LibraryManager.library, {
     reopened: false,
     // The game's function that saves what it has not yet given, called as the page is hidden or left.
     leaving: 0,
+    // True while the game gives what it held back as the page is hidden or left.
+    departing: false,
+    // The transactions sent and not yet complete or aborted.
+    flying: [],
+    // Whether the browser was asked to keep the site's storage in this visit.
+    askedToKeep: false,
     notice: null,
 
     load: function() {
@@ -48,14 +60,22 @@ mergeInto(LibraryManager.library, {
         return;
       }
       // The game gives what it has not yet saved, and whatever still waits goes once more.
-      var leave = function() {
-        if (self.leaving) getWasmTableEntry(self.leaving)();
-        self.send();
+      var leave = function(gone) {
+        self.departing = true;
+        try {
+          if (self.leaving) getWasmTableEntry(self.leaving)();
+        } finally {
+          self.departing = false;
+        }
+        self.sendLeaving(gone);
       };
       document.addEventListener('visibilitychange', function() {
-        if (document.visibilityState === 'hidden') leave();
+        if (document.visibilityState === 'hidden') leave(false);
       });
-      window.addEventListener('pagehide', leave);
+      // WebKit completes nothing begun at `pagehide`; a page that is reloaded or goes elsewhere still runs for a
+      // moment after `beforeunload`.
+      window.addEventListener('beforeunload', function() { leave(false); });
+      window.addEventListener('pagehide', function() { leave(true); });
 
       addRunDependency('preferences');
       var finished = false;
@@ -159,10 +179,16 @@ mergeInto(LibraryManager.library, {
           // A reset that is not yet stored stays a reset: the store must not keep the larger of the two.
           if (waiting && !waiting.rising) change.rising = false;
           self.pending.set(key, change);
-          self.values.set(key, change.value);
+          self.values.set(key, change.rising ? self.larger(self.values.get(key), change.value) : change.value);
         });
       }
-      self.send();
+      // As the page is hidden or left, what the game gives goes with the rest (`sendLeaving`).
+      if (!self.departing) self.send();
+    },
+
+    // The larger of what the store holds (or the page knows it to hold) and a rising value.
+    larger: function(old, value) {
+      return typeof old === 'number' && old > value ? old : value;
     },
 
     // Sends everything that waits, as one transaction.
@@ -170,7 +196,37 @@ mergeInto(LibraryManager.library, {
       var self = RimshotPreferences;
       if (!self.pending.size || self.reopening) return;
       if (!self.db) return self.reopen();
-      var sent = new Map(self.pending);
+      self.transact(new Map(self.pending), false);
+    },
+
+    // Sends what waits as the page is hidden or left (`gone`): the plain values in a transaction of their own,
+    // then the rising ones. A page that is left cannot see a read answered, so it gives up what is still on its
+    // way (all of it is among what waits) and puts each rising value as the larger of it and what the page
+    // knows the store to hold.
+    sendLeaving: function(gone) {
+      var self = RimshotPreferences;
+      if (!self.pending.size || self.reopening) return;
+      if (!self.db) return self.reopen();
+      if (gone) {
+        self.flying.slice().forEach(function(transaction) {
+          transaction.givenUp = true;
+          try {
+            transaction.abort();
+          } catch (error) {
+            // Committing already: the browser completes it.
+          }
+        });
+      }
+      var plain = new Map(), rising = new Map();
+      self.pending.forEach(function(change, key) { (change.rising ? rising : plain).set(key, change); });
+      if (plain.size) self.transact(plain, false);
+      if (rising.size && self.db) self.transact(rising, gone);
+    },
+
+    // Sends `sent` as one transaction. A rising value is read first, unless `unread`, when it is put as the
+    // larger of it and what the page knows the store to hold.
+    transact: function(sent, unread) {
+      var self = RimshotPreferences;
       var transaction;
       try {
         transaction = self.db.transaction(self.table, 'readwrite', {durability: 'strict'});
@@ -179,31 +235,61 @@ mergeInto(LibraryManager.library, {
         self.db = null;
         return self.failed(error.name);
       }
+      self.flying.push(transaction);
+      var land = function() {
+        var at = self.flying.indexOf(transaction);
+        if (at >= 0) self.flying.splice(at, 1);
+      };
       var table = transaction.objectStore(self.table);
-      var rising = false;
+      var reads = false;
       sent.forEach(function(change, key) {
         if (!change.rising) return table.put(change.value, key);
-        rising = true;
+        if (unread) return table.put(self.larger(self.values.get(key), change.value), key);
+        reads = true;
         // Another page of the game on the same store may have gone further.
         var stored = table.get(key);
         stored.onsuccess = function() {
-          var old = stored.result;
-          table.put(typeof old === 'number' && old > change.value ? old : change.value, key);
+          var larger = self.larger(stored.result, change.value);
+          table.put(larger, key);
+          // Known from now on, unless the game has given the key a newer value since.
+          if (self.pending.get(key) === change) self.values.set(key, larger);
         };
       });
       transaction.oncomplete = function() {
+        land();
+        var rose = false;
         sent.forEach(function(change, key) {
           if (self.pending.get(key) === change) self.pending.delete(key);
+          if (change.rising) rose = true;
         });
         self.failure = '';
         self.reopened = false;
         self.tell('');
+        if (rose) self.askToKeep();
       };
       transaction.onabort = function() {
+        land();
+        // What it held still waits, and has gone again already.
+        if (transaction.givenUp) return;
         self.failed(transaction.error ? transaction.error.name : 'the browser refused it');
       };
       // The reads of rising values still place their writes, so those transactions end by themselves.
-      if (transaction.commit && !rising) transaction.commit();
+      if (transaction.commit && !reads) transaction.commit();
+    },
+
+    // Asks the browser, once in a visit, to keep the site's storage when it is short of room, once the player has
+    // progress worth keeping: a rising value (a high score, a best streak, an unlock) stored. Some browsers ask
+    // the player; none is asked at launch.
+    askToKeep: function() {
+      var self = RimshotPreferences;
+      var storage = navigator.storage;
+      if (self.askedToKeep || !storage || !storage.persist || !storage.persisted) return;
+      self.askedToKeep = true;
+      storage.persisted().then(function(kept) {
+        if (!kept) return storage.persist();
+      }).then(function(kept) {
+        if (kept === false) out('The browser may clear saved progress when it runs short of room');
+      }, function() {});
     },
 
     failed: function(reason) {
