@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the browser tests against what tools/web.sh built in build-web/site. Arguments go to node's test runner
-# (tests/web/run.sh --test-name-pattern=replay); `tests/web/run.sh bench` prints the web figures instead.
+# (tests/web/run.sh --test-name-pattern=replay); `tests/web/run.sh bench` prints the web figures instead,
+# and `tests/web/run.sh soak ENGINE [MINUTES [SEED]]` plays at random and writes down the browser's memory.
 #
 # The drivers (playwright-core for chromium, puppeteer-core for firefox) are installed from the committed lockfile
 # into a cache outside the build folders, once for each version of that lockfile, and linked in as node_modules.
@@ -24,6 +25,10 @@ ln -sfn "$cache/node_modules" node_modules
 if [ "${1:-}" = bench ]; then
     shift
     exec node ../../tools/web/bench.mjs "$@"
+fi
+if [ "${1:-}" = soak ]; then
+    shift
+    exec node ../../tools/web/soak.mjs "$@"
 fi
 # Each test file plays its engines one after another, in a browser of its own for each; software WebGL takes a core
 # or two for each.

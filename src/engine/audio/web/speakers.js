@@ -2,7 +2,9 @@
 //
 // Where the browser has an AudioWorklet, the page's thread mixes ahead and posts the blocks to a worklet on the
 // audio thread, which plays them from a queue; the game's memory is not shared (the page has no threads), so
-// the mix cannot be reached from there. The queue holds enough for a slow frame, and grows after each gap.
+// the mix cannot be reached from there. The queue holds enough for a slow frame, and grows after each gap. The
+// worklet hands each block back once played, and the page fills it again: a new block for each post, some 20 MB
+// a minute, was garbage that Firefox let pile up by a hundred megabytes and more before it collected it.
 // Elsewhere a ScriptProcessorNode asks the mix for its blocks on the page's thread.
 //
 // Browsers start a context only for a player's gesture, so it is resumed inside the handler of the first
@@ -31,6 +33,7 @@ mergeInto(LibraryManager.library, {
     lead: 0,
     posted: 0,
     played: 0,
+    spare: [],  // Blocks that the worklet has played and handed back, to be filled again.
     playedAt: 0,  // The context's time of the worklet's word on `played`.
     underruns: 0,
     seenUnderruns: 0,
@@ -109,20 +112,24 @@ mergeInto(LibraryManager.library, {
       // tells how far it has gone since.
       var played = Math.min(self.posted, self.played + Math.max(0, context.currentTime - self.playedAt) * context.sampleRate);
       while (self.posted - played + frames <= self.lead) {
-        var block = self.pull(frames).slice();
+        var samples = self.pull(frames);
+        var block = self.spare.pop();
+        if (!block || block.length !== samples.length) block = new Float32Array(samples.length);
+        block.set(samples);
         self.node.port.postMessage(block, [block.buffer]);
         self.posted += frames;
       }
     },
 
-    // The worklet's processor, loaded from a Blob URL. It plays the blocks as they come, and counts the gaps:
-    // times that it had none to play after it had started.
+    // The worklet's processor, loaded from a Blob URL. It plays the blocks as they come, hands them back with its
+    // word on what it played, and counts the gaps: times that it had none to play after it had started.
     processor: function() {
       class Player extends AudioWorkletProcessor {
         constructor(options) {
           super();
           this.channels = options.processorOptions.channels;
           this.blocks = [];
+          this.spent = [];  // Blocks played through, to be handed back.
           this.offset = 0;  // Frames of the first block already played.
           this.played = 0;
           this.underruns = 0;
@@ -159,7 +166,7 @@ mergeInto(LibraryManager.library, {
             done += take;
             this.offset += take;
             if (this.offset * channels >= block.length) {
-              this.blocks.shift();
+              this.spent.push(this.blocks.shift());
               this.offset = 0;
             }
           }
@@ -173,7 +180,12 @@ mergeInto(LibraryManager.library, {
               report = true;
             }
           }
-          if (report) this.port.postMessage({played: this.played, underruns: this.underruns, at: currentTime + frames / sampleRate});
+          if (report) {
+            const spent = this.spent;
+            this.spent = [];
+            const word = {played: this.played, underruns: this.underruns, at: currentTime + frames / sampleRate, spent};
+            this.port.postMessage(word, spent.map((each) => each.buffer));
+          }
           return true;
         }
       }
@@ -215,6 +227,8 @@ mergeInto(LibraryManager.library, {
           self.played = event.data.played;
           self.playedAt = event.data.at;
           self.underruns = event.data.underruns;
+          var spent = event.data.spent;
+          for (var i = 0; i < spent.length && self.spare.length < 64; ++i) self.spare.push(spent[i]);
           // A gap: queue more from now on, for the next slow frame.
           if (self.underruns > self.seenUnderruns) self.lead = Math.min(self.lead + self.leadAfterGap, self.mostLead);
           self.seenUnderruns = self.underruns;
@@ -296,6 +310,7 @@ mergeInto(LibraryManager.library, {
     self.bus.connect(context.destination);
     self.lead = self.firstLead * context.sampleRate / sampleRate;
     self.posted = self.played = self.playedAt = self.underruns = self.seenUnderruns = 0;
+    self.spare = [];
     self.connect(channels);
     self.clock = setInterval(self.tick, 8);
     // For the page, when the game has stopped for good (a trap, say): no sound goes on without it.

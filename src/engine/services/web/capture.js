@@ -1,5 +1,6 @@
 // Video capture in the page: the browser's MediaRecorder films the canvas as it is shown, with the mix that the
-// speakers play, into a file that phones play (MP4 with H.264 and AAC where the browser makes it, else WebM).
+// speakers play (the picture alone where their sound does not run), into a file that phones play (MP4 with H.264
+// and AAC where the browser makes it, else WebM).
 // The last recording stays in the page as `window.rimshotVideo`: {name, type, blob, url, done}, where `done` is
 // true once the recorder has stopped and `blob` is the whole file, and `url` is then an object address of it.
 // The addresses handed out for a recording stay valid until the next one starts, so a tab that plays one can
@@ -46,6 +47,22 @@ mergeInto(LibraryManager.library, {
         if (MediaRecorder.isTypeSupported(types[i])) return types[i];
       }
       return '';
+    },
+
+    // The speakers' tracks for a recording, where their sound runs. A recorder's tracks are fixed at its start,
+    // and one given a track whose context does not run (Firefox with no sound device, where it never starts) may
+    // hand over nothing at all, picture and all: such a recording films the picture alone.
+    soundTracks: function() {
+      var context = RimshotSpeakers.context;
+      var sound = context && context.state === 'running' ? RimshotSpeakers.stream() : null;
+      if (!sound) return [];
+      return sound.getAudioTracks().filter(function(track) { return track.readyState === 'live' && !track.muted; });
+    },
+
+    // The type without its sound's codec, for a recording of the picture alone, where the browser makes it.
+    pictureOnly: function(type) {
+      var picture = type.replace(/,\s*(mp4a[^,]*|opus|vorbis)\b/, '');
+      return picture !== type && MediaRecorder.isTypeSupported(picture) ? picture : type;
     },
 
     publish: function(take, done) {
@@ -143,8 +160,9 @@ mergeInto(LibraryManager.library, {
     var recorder;
     try {
       stream = self.canvas().captureStream(self.framesPerSecond);
-      var sound = RimshotSpeakers.stream();
-      if (sound) sound.getAudioTracks().forEach(function(track) { stream.addTrack(track); });
+      var sound = self.soundTracks();
+      sound.forEach(function(track) { stream.addTrack(track); });
+      if (!sound.length) type = self.pictureOnly(type);
       recorder = new MediaRecorder(stream, {mimeType: type});
       recorder.start(1000);  // In pieces of a second, so that a pause or a stop has little left to hand over.
     } catch (error) {
