@@ -185,9 +185,28 @@ export class Game {
     }
   }
 
-  /** A finger's tap on a landmark (by name) or a place: down for three frames, as a touch script's `tap`. */
+  /**
+   * Where a landmark comes to rest: a screen that opens moves its controls in over a few frames, and a finger
+   * that a player puts on one goes where it has arrived. A landmark that keeps moving is taken where it is after
+   * half a second.
+   */
+  async steady(landmark) {
+    let place = await this.seen(landmark);
+    for (let frame = 0; frame < 30; ++frame) {
+      await this.wait(1 / 60);
+      const next = await this.seen(landmark);
+      if (Math.hypot(next[0] - place[0], next[1] - place[1]) < 0.5) return next;
+      place = next;
+    }
+    return place;
+  }
+
+  /**
+   * A finger's tap on a landmark (by name, once it has come to rest) or a place: down for three frames, as a touch
+   * script's `tap`.
+   */
   async tap(where) {
-    await this.touch.press(0, typeof where === 'string' ? await this.seen(where) : where);
+    await this.touch.press(0, typeof where === 'string' ? await this.steady(where) : where);
     await this.wait(3 / 60);
     await this.touch.lift(0);
     await this.wait(1 / 60);
