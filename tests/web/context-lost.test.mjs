@@ -4,21 +4,28 @@ import assert from 'node:assert/strict';
 import {inEachEngine} from './play.mjs';
 
 /**
- * The canvas in 64 by 32 pixels of grey, 0 to 255, read in the animation frame that the game has just drawn (it
- * asked for it first): once the frame is shown, its picture is no longer there to read.
+ * The canvas in 64 by 32 pixels of grey, 0 to 255, read in an animation frame in which the game has just drawn:
+ * once the frame is shown, its picture is no longer there to read. An animation frame in which the game ran no
+ * frame of its own (none was due yet), or in which it draws after this reading, is passed by for the next.
  */
 const picture = (game) =>
-  game.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
-    const small = document.createElement('canvas');
-    small.width = 64;
-    small.height = 32;
-    const context = small.getContext('2d');
-    context.drawImage(document.getElementById('canvas'), 0, 0, small.width, small.height);
-    const pixels = context.getImageData(0, 0, small.width, small.height).data;
-    const grey = [];
-    for (let i = 0; i < pixels.length; i += 4) grey.push((pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3);
-    resolve(grey);
-  })));
+  game.evaluate(() => new Promise((resolve) => {
+    const frames = () => Number(window.rimshot.value('frames'));
+    const read = (before) => requestAnimationFrame(() => {
+      // Asked again only after this animation frame, so that the game's own request for the next comes first.
+      if (frames() === before) return setTimeout(() => read(frames()));
+      const small = document.createElement('canvas');
+      small.width = 64;
+      small.height = 32;
+      const context = small.getContext('2d');
+      context.drawImage(document.getElementById('canvas'), 0, 0, small.width, small.height);
+      const pixels = context.getImageData(0, 0, small.width, small.height).data;
+      const grey = [];
+      for (let i = 0; i < pixels.length; i += 4) grey.push((pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3);
+      resolve(grey);
+    });
+    read(frames());
+  }));
 
 const brightness = (grey) => grey.reduce((sum, x) => sum + x, 0) / grey.length;
 const difference = (a, b) => a.reduce((sum, x, i) => sum + Math.abs(x - b[i]), 0) / a.length;
