@@ -39,16 +39,20 @@ function inspect(video, look) {
   }
 }
 
-inEachEngine('the replay plays, scrubs and films', {timeout: 180_000}, async (game) => {
+/** From the first frame to the replay of a dunk, paused. */
+async function toReplay(game) {
   await game.load();
   await game.toCourt();
   await game.skipTutorial();
   await game.runAndJump();
   await game.until('hang', '!=', 'none', 10);
   await game.until('samples', '>=', 600, 15);
-
   await game.tap('replayButton');
   await game.until('recorder', '==', 'paused', 3);
+}
+
+inEachEngine('the replay plays, scrubs and films', {timeout: 180_000}, async (game) => {
+  await toReplay(game);
   await game.tap('playButton');
   await game.until('frame', '>', 30, 5);
   await game.tap('pauseButton');
@@ -128,14 +132,7 @@ inEachEngine('a replay filmed while the sound does not run has its picture', {ti
       }
     };
   });
-  await game.load();
-  await game.toCourt();
-  await game.skipTutorial();
-  await game.runAndJump();
-  await game.until('hang', '!=', 'none', 10);
-  await game.until('samples', '>=', 600, 15);
-  await game.tap('replayButton');
-  await game.until('recorder', '==', 'paused', 3);
+  await toReplay(game);
   const lengths = [];
   for (let take = 0; take < 3; ++take) {
     // From the replay's start, so that its end does not stop the take.
